@@ -1,0 +1,43 @@
+#include "model/piles.h"
+
+namespace vesk {
+namespace {
+
+Pile FreshPile(int x, int y, int capacity) {
+    Pile pile;
+    pile.X = x;
+    pile.Y = y;
+    pile.Capacity = static_cast<uint8_t>(capacity);
+    return pile;
+}
+
+}  // namespace
+
+void DealCards(CardSet& cards, PileArray& piles) {
+    int next = 1;
+    for (int column = FirstColumn; column <= LastColumn; ++column) {
+        Pile& pile = piles[column];
+        pile = FreshPile(ColumnLeft + ColumnSpacing * (column - 1), ColumnTop, ColumnCapacity);
+        pile.Count = static_cast<uint8_t>(column);
+        for (int slot = 1; slot <= column; ++slot) {
+            pile.Cards[slot] = static_cast<uint8_t>(next);
+            cards.Deck[next].Face = FaceDown;
+            ++next;
+        }
+        cards.Deck[pile.Top()].Face = FaceUp;
+    }
+    for (int k = 1; k <= FoundationCount; ++k) {
+        piles[FirstFoundation + k - 1] = FreshPile(
+            FoundationLeft + ColumnSpacing * (k - 1), TopRowY, FoundationCapacity);
+    }
+    Pile& stock = piles[StockPile];
+    stock = FreshPile(StockLeft, TopRowY, StockCapacity);
+    stock.Count = static_cast<uint8_t>(DeckSize + 1 - next);
+    for (int d = next; d <= DeckSize; ++d) {
+        stock.Cards[d - next + 1] = static_cast<uint8_t>(d);
+        cards.Deck[d].Face = FaceUp;
+    }
+    piles[WastePile] = FreshPile(WasteLeft, TopRowY, StockCapacity);
+}
+
+}  // namespace vesk

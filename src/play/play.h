@@ -1,0 +1,54 @@
+#pragma once
+// Play: pointer events, lifting, stock and waste, dragging, dropping, auto-move, undo, winning.
+#include <cstdint>
+
+namespace vesk {
+
+struct Game;
+
+// Mouse buttons as the pointer events report them.
+inline constexpr uint8_t ButtonLeft = 1;
+inline constexpr uint8_t ButtonRight = 2;
+inline constexpr uint8_t ButtonMiddle = 4;
+inline constexpr uint8_t PressedWindowDrag = 3;  // PressedButton while the window is dragged
+
+// Kinds of pile held cards come from.
+inline constexpr uint8_t DragKindTableau = 1;
+inline constexpr uint8_t DragKindFoundation = 2;
+inline constexpr uint8_t DragKindWaste = 3;
+
+inline constexpr int MaxDragCards = 13;
+inline constexpr int GlideSteps = 30;
+inline constexpr uint32_t GlideStepMs = 3;
+
+// Event handlers of the main window. Coordinates are client pixels, as the toolkit reports them.
+void MouseDown(Game& g, int button, int shift, float x, float y);
+void MouseMove(Game& g, int buttons, int shift, float x, float y);
+void MouseUp(Game& g, int button, int shift, float x, float y);
+void DblClick(Game& g);
+// Runs the left-press logic at (x, y).
+void TriggerClick(Game& g, int x, int y);
+
+// Each returns true when it took the press.
+bool PickFromTableau(Game& g, int x, int y);
+bool PickFromFoundation(Game& g, int x, int y);
+bool ClickStockOrWaste(Game& g, int x, int y);
+// Fan slot (0..2, or -1 for an empty draw-three waste) where the waste's top card is shown.
+int WasteTopSlot(const Game& g);
+
+void DragTo(Game& g, int x, int y);
+void ReturnDraggedCards(Game& g);
+
+bool DropOnTableau(Game& g, int x, int y);
+bool DropOnFoundation(Game& g, int x, int y);
+
+bool AutoMoveToFoundation(Game& g, int x, int y);
+
+void UndoLastMove(Game& g);
+
+void CheckForWin(Game& g);
+void PlayWinAnimation(Game& g);
+// The debug command "Win Game": every foundation claims 13 cards, then the win check runs.
+void DebugWinGame(Game& g);
+
+}  // namespace vesk

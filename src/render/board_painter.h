@@ -1,0 +1,28 @@
+#pragma once
+// Painters that turn the piles into pixels. Each repaints its piles completely: erase from the
+// background surface, then paint the cards.
+#include "render/surface.h"
+
+namespace vesk {
+
+struct Game;
+
+inline constexpr int WasteFanStep = 15;   // draw-three waste fans right by this much per card
+inline constexpr int StackEdgeWidth = 3;  // one edge strip for every full ten cards
+inline constexpr int CardsPerStackEdge = 10;
+inline constexpr int WasteGap = 11;  // erased gap left of the waste
+inline constexpr int WasteAreaWidth = 94;  // room for a fan of three
+
+void PaintColumn(Game& g, int column, Surface& target);  // column 1..7
+void PaintTableau(Game& g, Surface& target);
+void PaintFoundation(Game& g, int foundation, Surface& target);  // foundation 1..4
+void PaintFoundations(Game& g, Surface& target);
+void PaintStockAndWaste(Game& g, Surface& target);
+// Rebuilds BoardSurface, lays out the status bar and presents the board.
+void RedrawBoard(Game& g);
+// Copies BoardSurface to the window.
+void PresentBoard(Game& g);
+// The window's paint event: presents the board unless the game is paused.
+void Paint(Game& g);
+
+}  // namespace vesk

@@ -1,0 +1,59 @@
+#pragma once
+// Picture sheets and off-screen surfaces.
+#include <cstdint>
+#include <string>
+
+#include "render/surface.h"
+
+namespace vesk {
+
+struct Game;
+
+// One picture sheet, off-screen surface or temporarily loaded picture. A record that was never
+// loaded, or was freed, has a null DC and Width = Height = 0.
+struct Picture {
+    std::string Path;  // full path of the file it was loaded from; empty for a surface
+    Surface DC;        // the pixels all painting reads from or writes to
+    int16_t Width = 0;
+    int16_t Height = 0;
+};
+
+// Fills the record from the file at picture.Path (BMP or JPEG). A missing file leaves the record
+// untouched; a file that decodes to nothing asks whether to continue (No ends the program).
+void LoadImageFile(Game& g, Picture& picture);
+// A new surface of the given size; reports a failure and returns a record without pixels.
+Picture CreateSurface(Game& g, int width, int height);
+// Releases the pixels; safe on a record that holds none.
+void FreeImage(Picture& picture);
+// Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.
+void TileBackground(Game& g);
+// Start-up: loads the sheets, creates the surfaces, counts styles, backgrounds and sounds,
+// validates the settings, loads the background and the win sounds, and tiles the background.
+void LoadResources(Game& g);
+// "BG/BG<n>.JPG" below the data directory, n counted from 1.
+std::string BackgroundFileName(const Game& g, int number);
+
+// Cell layout of the picture sheets.
+inline constexpr int PipSize = 15;
+inline constexpr int PipImageRow = 0;
+inline constexpr int PipInvertedImageRow = 15;
+inline constexpr int PipMaskRow = 30;
+inline constexpr int PipInvertedMaskRow = 45;
+inline constexpr int IndexSize = 10;
+inline constexpr int IndexBandHeight = 40;
+inline constexpr int IndexInvertedImageOffset = 10;
+inline constexpr int IndexMaskOffset = 20;
+inline constexpr int IndexInvertedMaskOffset = 30;
+inline constexpr int CourtWidth = 40;
+inline constexpr int CourtHeight = 70;
+inline constexpr int CourtLeft = 12;  // court picture's place on the face
+inline constexpr int CourtTop = 17;
+inline constexpr int IndexLeft = 4;  // upper-left corner index
+inline constexpr int IndexTop = 4;
+inline constexpr int InvertedIndexLeft = 50;  // lower-right corner index
+inline constexpr int InvertedIndexTop = 88;
+inline constexpr int EmptyStockCellLeft = 64;  // in the back sheet
+inline constexpr int DragSurfaceWidth = 128;
+inline constexpr int DragSurfaceHeight = 376;
+
+}  // namespace vesk

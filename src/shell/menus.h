@@ -1,0 +1,50 @@
+#pragma once
+// The menu tree of the main window: names, captions, check marks, enabled and visible states.
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+struct Game;
+
+inline constexpr const char* kSeparatorCaption = "-";
+
+struct MenuItem {
+    std::string Name;    // e.g. "mnuFileUndo"
+    int Index = -1;      // index within a control array, -1 for a plain item
+    std::string Parent;  // name of the menu holding it; empty for a top-level menu
+    std::string Caption;
+    std::string Shortcut;  // "Ctrl+N", "Ctrl+Z" or empty
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+
+    bool IsSeparator() const { return Caption == kSeparatorCaption; }
+};
+
+struct MenuTree {
+    std::vector<MenuItem> Items;  // in display order
+    MenuItem* Find(const std::string& name, int index = -1);
+    const MenuItem* Find(const std::string& name, int index = -1) const;
+    bool HasChildren(const std::string& name) const;
+};
+
+// The whole tree with its design captions.
+MenuTree BuildMenuTree();
+
+// Change one item and tell the toolkit.
+void SetMenuCaption(Game& g, const std::string& name, int index, const std::string& caption);
+void SetMenuChecked(Game& g, const std::string& name, int index, bool checked);
+void SetMenuEnabled(Game& g, const std::string& name, int index, bool enabled);
+void SetMenuVisible(Game& g, const std::string& name, int index, bool visible);
+// Appends item `index` to a control array (after its last item) and tells the toolkit.
+void AddMenuArrayItem(Game& g, const std::string& name, int index, const std::string& caption);
+
+// Puts the localized captions on the menus and the window caption.
+void ApplyMenuCaptions(Game& g);
+
+// Dispatches a menu command: an item's Click (with its control-array index, or -1), or a
+// top-level menu's Click when it opens.
+void MenuClick(Game& g, const std::string& name, int index = -1);
+
+}  // namespace vesk

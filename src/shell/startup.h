@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace vesk {
+
+struct Game;
+
+inline constexpr int WindowOuterWidth = 646;
+inline constexpr int WindowOuterHeight = 524;
+inline constexpr int MinScreenWidth = 800;
+inline constexpr int MinScreenHeight = 600;
+inline constexpr const char* kDefaultSection = "$Default$";
+inline constexpr const char* kApplicationTitle = "Talvira Solitaire";
+
+// True when a screen of this size needs the start-up question.
+bool ScreenTooSmall(int width, int height);
+// The data directory with exactly one trailing separator.
+std::string MakeDataPath(const std::string& programDirectory);
+// The settings section for a login name: trimmed, or "$Default$" when empty.
+std::string MakeSettingsSection(const std::string& userName);
+
+// The entry procedure: checks the screen, places the window, loads everything and starts the
+// first game. Returns false when the user declined to start on a small screen.
+bool Main(Game& g);
+// Releases all pictures and surfaces, stops sound and saves the settings.
+void CleanUp(Game& g);
+// CleanUp, then end the program.
+[[noreturn]] void CleanUpAndEnd(Game& g);
+// The window's Unload event (close box) and File > Exit.
+[[noreturn]] void Unload(Game& g);
+
+}  // namespace vesk

@@ -1,0 +1,102 @@
+#pragma once
+// The platform services the game relies on: window, menus, status bar, timer, message boxes,
+// event pump, clock, files, picture decoding, settings store and sound. The Qt/SDL adapter
+// implements it for the real program; tests implement a fake.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+struct MenuItem;
+struct MenuTree;
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Question, Exclamation };
+enum class MsgResult { Ok, Yes, No };
+
+enum class SoundMode {
+    Async,      // returns at once; a new clip cuts the one playing
+    Sync,       // returns when the clip has ended
+    AsyncLoop,  // returns at once and repeats until stopped
+};
+
+// A decoded picture: pixels 0xFFRRGGBB, row by row. HasImage is false when the file held
+// nothing that could be decoded.
+struct DecodedPicture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels;
+    bool HasImage = false;
+};
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    // Screen size in pixels.
+    virtual int ScreenWidth() = 0;
+    virtual int ScreenHeight() = 0;
+
+    // Main window. Positions and sizes are in pixels of the outer window.
+    virtual void LoadMainWindow(const MenuTree& menus) = 0;  // create it, hidden, with its menus
+    virtual void MoveWindow(int left, int top, int width, int height) = 0;
+    virtual void SetWindowPosition(int left, int top) = 0;
+    virtual int WindowLeft() = 0;
+    virtual int WindowTop() = 0;
+    virtual int WindowWidth() = 0;
+    virtual int ClientWidth() = 0;
+    virtual int ClientHeight() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void MinimizeWindow() = 0;
+    virtual void ShowMainWindow() = 0;
+    // The rectangle of the window surface was drawn into: show it now, even inside a loop that
+    // processes no events.
+    virtual void ShowWindowRect(int x, int y, int w, int h) = 0;
+
+    // Menus: the item's caption, check mark, enabled or visible state changed, or it was added.
+    virtual void MenuItemChanged(const MenuItem& item) = 0;
+    virtual void MenuItemAdded(const MenuItem& item) = 0;
+
+    // Status bar with two panels (1 and 2), and the one-second timer.
+    virtual void SetStatusPanelWidth(int panel, int width) = 0;
+    virtual int StatusPanelWidth(int panel) = 0;
+    virtual void SetStatusPanelText(int panel, const std::string& text) = 0;
+    virtual void SetTimerEnabled(bool enabled) = 0;
+
+    // Modal message box; an empty title means the application's title.
+    virtual MsgResult MessageBox(const std::string& text, const std::string& title,
+                                 MsgButtons buttons, MsgIcon icon) = 0;
+    // Opens the application's help, as the F1 key does.
+    virtual void OpenHelp() = 0;
+
+    // Runs every queued event handler, then returns.
+    virtual void ProcessEvents() = 0;
+    // Milliseconds from a monotonic clock, truncated to 32 bits; take differences unsigned.
+    virtual uint32_t TickCount() = 0;
+    // A value from the clock that differs from call to call, to seed random numbers.
+    virtual uint64_t ClockSeed() = 0;
+
+    // Run-time services.
+    virtual std::string ProgramDirectory() = 0;  // without a trailing separator
+    virtual std::string UserName() = 0;          // login name, empty when unknown
+    virtual bool FileExists(const std::string& path) = 0;  // names compared case-insensitively
+    virtual std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) = 0;
+    virtual DecodedPicture DecodePicture(const std::string& path) = 0;
+
+    // Per-user settings store: application, section, key -> text.
+    virtual std::string ReadSetting(const std::string& app, const std::string& section,
+                                    const std::string& key, const std::string& fallback) = 0;
+    virtual void WriteSetting(const std::string& app, const std::string& section,
+                              const std::string& key, const std::string& value) = 0;
+
+    // Sound: one channel; a clip's bytes are a whole WAV file and stay valid while it plays.
+    virtual void PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) = 0;
+    virtual void StopSound() = 0;
+
+    // Ends the program at once: no further event is handled.
+    [[noreturn]] virtual void EndProgram() = 0;
+};
+
+}  // namespace vesk

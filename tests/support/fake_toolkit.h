@@ -1,0 +1,174 @@
+#pragma once
+// A toolkit for tests: records calls, answers message boxes from a script, serves files and
+// pictures from memory, keeps settings in a map and runs a clock that advances on every read.
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/menus.h"
+#include "shell/toolkit.h"
+
+namespace vesk::test {
+
+// Thrown by EndProgram, so a test can see the program end.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+struct MessageBoxCall {
+    std::string Text, Title;
+    MsgButtons Buttons;
+    MsgIcon Icon;
+};
+
+struct SoundCall {
+    std::vector<uint8_t> Clip;
+    SoundMode Mode;
+};
+
+class FakeToolkit : public Toolkit {
+public:
+    // Screen and window.
+    int screenWidth = 1024, screenHeight = 768;
+    int windowLeft = 0, windowTop = 0, windowWidth = 0, windowHeight = 0;
+    int clientWidth = 646, clientHeight = 486;
+    std::string caption;
+    bool windowLoaded = false, windowShown = false;
+    int minimizeCount = 0;
+    std::vector<std::array<int, 4>> shownRects;  // every ShowWindowRect
+    MenuTree menus;                              // as last told
+    int panelWidth[3] = {0, 0, 0};
+    std::string panelText[3];
+    bool timerEnabled = false;
+    int helpOpened = 0;
+
+    // Message boxes: answers are taken from the front of `answers`; when it runs dry, Yes/Ok.
+    std::deque<MsgResult> answers;
+    std::vector<MessageBoxCall> messageBoxes;
+    // Called on each ProcessEvents, so a test can act "during" a loop.
+    std::function<void()> onProcessEvents;
+    int processEventsCount = 0;
+
+    // Clock: every TickCount() advances it by tickStep.
+    uint32_t tick = 1000;
+    uint32_t tickStep = 1;
+    uint64_t seed = 1;
+
+    // Files and pictures, by full path. A picture path counts as an existing file.
+    std::string programDirectory = "/opt/vesk";
+    std::string userName = "tester";
+    std::map<std::string, std::vector<uint8_t>> files;
+    std::map<std::string, DecodedPicture> pictures;
+
+    // Settings store: "section/key" -> value.
+    std::map<std::string, std::string> settings;
+    int settingsReads = 0, settingsWrites = 0;
+
+    std::vector<SoundCall> sounds;
+    int stopSoundCount = 0;
+    int endCount = 0;
+
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    void LoadMainWindow(const MenuTree& tree) override {
+        windowLoaded = true;
+        menus = tree;
+    }
+    void MoveWindow(int left, int top, int width, int height) override {
+        windowLeft = left;
+        windowTop = top;
+        windowWidth = width;
+        windowHeight = height;
+    }
+    void SetWindowPosition(int left, int top) override {
+        windowLeft = left;
+        windowTop = top;
+    }
+    int WindowLeft() override { return windowLeft; }
+    int WindowTop() override { return windowTop; }
+    int WindowWidth() override { return windowWidth; }
+    int ClientWidth() override { return clientWidth; }
+    int ClientHeight() override { return clientHeight; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    void MinimizeWindow() override { ++minimizeCount; }
+    void ShowMainWindow() override { windowShown = true; }
+    void ShowWindowRect(int x, int y, int w, int h) override { shownRects.push_back({x, y, w, h}); }
+    void MenuItemChanged(const MenuItem& item) override {
+        if (MenuItem* mine = menus.Find(item.Name, item.Index)) *mine = item;
+    }
+    void MenuItemAdded(const MenuItem& item) override { menus.Items.push_back(item); }
+    void SetStatusPanelWidth(int panel, int width) override { panelWidth[panel] = width; }
+    int StatusPanelWidth(int panel) override { return panelWidth[panel]; }
+    void SetStatusPanelText(int panel, const std::string& text) override {
+        panelText[panel] = text;
+    }
+    void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                         MsgIcon icon) override {
+        messageBoxes.push_back({text, title, buttons, icon});
+        if (answers.empty()) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
+        MsgResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    void OpenHelp() override { ++helpOpened; }
+    void ProcessEvents() override {
+        ++processEventsCount;
+        if (onProcessEvents) onProcessEvents();
+    }
+    uint32_t TickCount() override {
+        uint32_t now = tick;
+        tick += tickStep;
+        return now;
+    }
+    uint64_t ClockSeed() override { return seed++; }
+    std::string ProgramDirectory() override { return programDirectory; }
+    std::string UserName() override { return userName; }
+    bool FileExists(const std::string& path) override {
+        return files.count(path) > 0 || pictures.count(path) > 0;
+    }
+    std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) override {
+        auto it = files.find(path);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    DecodedPicture DecodePicture(const std::string& path) override {
+        auto it = pictures.find(path);
+        return it == pictures.end() ? DecodedPicture{} : it->second;
+    }
+    std::string ReadSetting(const std::string& app, const std::string& section,
+                            const std::string& key, const std::string& fallback) override {
+        ++settingsReads;
+        auto it = settings.find(app + "/" + section + "/" + key);
+        return it == settings.end() ? fallback : it->second;
+    }
+    void WriteSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override {
+        ++settingsWrites;
+        settings[app + "/" + section + "/" + key] = value;
+    }
+    void PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) override {
+        sounds.push_back({clip, mode});
+    }
+    void StopSound() override { ++stopSoundCount; }
+    [[noreturn]] void EndProgram() override {
+        ++endCount;
+        throw ProgramEnded();
+    }
+
+    // Helpers for fixtures.
+    static DecodedPicture SolidPicture(int width, int height, uint32_t colour) {
+        DecodedPicture p;
+        p.Width = width;
+        p.Height = height;
+        p.Pixels.assign(static_cast<size_t>(width) * height, colour | 0xFF000000u);
+        p.HasImage = true;
+        return p;
+    }
+};
+
+}  // namespace vesk::test
