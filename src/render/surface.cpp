@@ -38,7 +38,7 @@ bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         // it was overwritten.
         const int r = (sameSurface && y > sy) ? h - 1 - row : row;
         uint32_t* d = &dst.At(x, y + r);
-        const uint32_t* s = &src.At(sx, sy + r);
+        const uint32_t* s = src.Pixels.data() + static_cast<size_t>(sy + r) * src.Width + sx;
         switch (op) {
             case RasterOp::SRCCOPY:
                 std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint32_t));

@@ -1,5 +1,6 @@
 #pragma once
 // Off-screen raster surfaces and the three raster operations all drawing uses.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
