@@ -1,0 +1,10 @@
+// FRONT.BMP: the card face backgrounds, one style per row.
+#pragma once
+
+#include <QImage>
+
+namespace datagen {
+
+QImage makeFaceSheet();
+
+}  // namespace datagen

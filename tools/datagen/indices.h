@@ -1,0 +1,10 @@
+// SIGN.BMP: the rank indices printed in the card corners.
+#pragma once
+
+#include <QImage>
+
+namespace datagen {
+
+QImage makeIndexSheet();
+
+}  // namespace datagen
