@@ -1,0 +1,46 @@
+// Cost of one pointer move while the tallest stack (13 cards) is held: the incremental path
+// (one union copy through DragSurface) and the full path (erase, then draw).
+#include <benchmark/benchmark.h>
+
+#include "support/play_fixture.h"
+
+namespace {
+
+using vesk::test::CardOf;
+using vesk::test::PlayTable;
+
+constexpr int kStartX = 250, kStartY = 100;
+constexpr int kShortStepX = 20, kShortStepY = 30;  // below the full path's 64 x 104 thresholds
+constexpr int kLongStepX = 300;                    // at or above them
+
+void HoldKingToAce(PlayTable& t) {
+    t.Hold({CardOf(13, 0), CardOf(12, 2), CardOf(11, 0), CardOf(10, 2), CardOf(9, 0), CardOf(8, 2),
+            CardOf(7, 0), CardOf(6, 2), CardOf(5, 0), CardOf(4, 2), CardOf(3, 0), CardOf(2, 2),
+            CardOf(1, 0)},
+           vesk::DragKindTableau, 1, kStartX, kStartY);
+}
+
+// Moves the stack back and forth between two corners, step by step.
+void RunDrag(benchmark::State& state, int dx, int dy) {
+    PlayTable t;
+    HoldKingToAce(t);
+    bool away = false;
+    for (auto _ : state) {
+        away = !away;
+        vesk::DragTo(t.g, kStartX + (away ? dx : 0), kStartY + (away ? dy : 0));
+        t.tk.shownRects.clear();  // the fake toolkit's record of shown rectangles
+    }
+    benchmark::DoNotOptimize(t.g.render.Window.Pixels.data());
+}
+
+void BM_DragTo13Incremental(benchmark::State& state) {
+    RunDrag(state, kShortStepX, kShortStepY);
+}
+void BM_DragTo13Full(benchmark::State& state) {
+    RunDrag(state, kLongStepX, 0);
+}
+
+BENCHMARK(BM_DragTo13Incremental);
+BENCHMARK(BM_DragTo13Full);
+
+}  // namespace

@@ -1,0 +1,47 @@
+// Painting speed: a whole-board repaint of a dealt game, and single face cards as a dragged run
+// or an animation frame paints them.
+#include <benchmark/benchmark.h>
+
+#include "model/piles.h"
+#include "render/board_painter.h"
+#include "render/card_painter.h"
+#include "support/fixture_sheets.h"
+
+namespace vesk {
+namespace {
+
+// A dealt game mid-play: dealt columns, a started foundation and a draw-three waste fan.
+void DealForBenchmark(test::RenderRig& rig) {
+    Game& g = rig.g;
+    DealCards(g.model, g.model.Piles);
+    g.settings.DrawCount = 3;
+    Pile& stock = g.model.Piles[StockPile];
+    Pile& waste = g.model.Piles[WastePile];
+    for (int i = 0; i < 6; ++i) waste.Cards[++waste.Count] = stock.Cards[stock.Count--];
+    rig.g.render.Window.Presenter = nullptr;  // keep the fake toolkit from collecting rectangles
+}
+
+void BM_RedrawBoard(benchmark::State& state) {
+    test::RenderRig rig;
+    DealForBenchmark(rig);
+    for (auto _ : state) {
+        RedrawBoard(rig.g);
+        benchmark::DoNotOptimize(rig.g.render.Window.Pixels.data());
+    }
+}
+BENCHMARK(BM_RedrawBoard);
+
+void BM_PaintFaceCard(benchmark::State& state) {
+    test::RenderRig rig;
+    Card card = rig.g.model.Deck[test::CardIndex(2, static_cast<int>(state.range(0)))];
+    card.Face = FaceUp;
+    Surface target = MakeSurface(CardWidth, CardHeight);
+    for (auto _ : state) {
+        PaintCard(rig.g, target, 0, 0, card);
+        benchmark::DoNotOptimize(target.Pixels.data());
+    }
+}
+BENCHMARK(BM_PaintFaceCard)->Arg(13)->Arg(10);
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,156 @@
+// Sends the card under a double-click or right click straight to its foundation.
+#include <algorithm>
+
+#include "model/piles.h"
+#include "play/play.h"
+#include "render/board_painter.h"
+#include "shell/game.h"
+#include "sound/clips.h"
+
+namespace vesk {
+namespace {
+
+// The rows below a column's top edge where its empty slot still counts as a hit: an empty
+// column's "top card" (the blank record) spans -14..89, of which 0..89 lie inside the zone.
+constexpr int kTopCardRows = CardHeight;
+constexpr int kWasteTakenWrap = 3;
+
+struct ColumnHit {
+    int Column = 0;  // 0: no column hit
+    int Card = 0;    // slot 1..Count, or 0 for the blank "top" of an empty column
+};
+
+ColumnHit FindColumnHit(const Game& g, int x, int y) {
+    for (int i = FirstColumn; i <= LastColumn; ++i) {
+        const Pile& pile = g.model.Piles[i];
+        const int n = pile.Count;
+        if (x < pile.X || x >= pile.X + CardWidth) continue;
+        if (y < pile.Y || y > pile.Y + CardHeight + FanStep * n) continue;
+        const int ry = y - pile.Y;
+        for (int j = 1; j <= n - 1; ++j) {
+            if (ry >= FanStep * (j - 1) && ry < FanStep * j) return {i, j};
+        }
+        const int topEdge = FanStep * (n - 1);
+        if (ry >= topEdge && ry < topEdge + kTopCardRows) return {i, n};
+        return {};  // the rows just below the top card: no column hit
+    }
+    return {};
+}
+
+// Inside a stock or waste card, right edge and bottom row included.
+bool InCardZone(const Pile& pile, int x, int y) {
+    return x >= pile.X && x <= pile.X + CardWidth && y >= pile.Y && y <= pile.Y + CardHeight;
+}
+
+int FoundationFor(const Card& card) {
+    return FirstFoundation + card.Suit;
+}
+
+// True when the card is one rank above the top of its suit's foundation. A foundation that
+// already holds its full 13 (or claims to, after the debug win) takes nothing more.
+bool FitsFoundation(const Game& g, const Card& card) {
+    const Pile& foundation = g.model.Piles[FoundationFor(card)];
+    if (foundation.Count >= FoundationCapacity) return false;
+    return card.Rank == g.model.Deck[foundation.Top()].Rank + 1;
+}
+
+void PushOnto(Pile& pile, uint8_t deckIndex) {
+    ++pile.Count;
+    pile.Cards[pile.Count] = deckIndex;
+}
+
+void RecordMove(Game& g, int fromPile, int toPile) {
+    g.play.UndoMove = {1, static_cast<uint8_t>(fromPile), static_cast<uint8_t>(toPile)};
+    g.play.UndoAvailable = true;
+}
+
+void ShowFoundation(Game& g, int foundationPile) {
+    const int k = foundationPile - FirstFoundation + 1;
+    PaintFoundation(g, k, g.render.BoardSurface.DC);
+    PaintFoundation(g, k, g.render.Window);
+}
+
+bool MoveFromColumn(Game& g, const ColumnHit& hit) {
+    Pile& column = g.model.Piles[hit.Column];
+    const int n = column.Count;
+    const uint8_t index = column.Top();
+    const Card& card = g.model.Deck[index];
+    // A face-down top card, and the blank record of an empty column, end here unchecked.
+    if (card.Face != FaceUp) return false;
+    if (hit.Card != n || !FitsFoundation(g, card)) {
+        CheckForWin(g);
+        return false;
+    }
+    const int target = FoundationFor(card);
+    PushOnto(g.model.Piles[target], index);
+    column.Count = static_cast<uint8_t>(n - 1);
+
+    ShowFoundation(g, target);
+    PaintColumn(g, hit.Column, g.render.BoardSurface.DC);
+    BitBlt(g.render.Window, column.X, column.Y, CardWidth, g.shell.BoardHeight - column.Y,
+           g.render.BoardSurface.DC, column.X, column.Y, SRCCOPY);
+
+    RecordMove(g, hit.Column, target);
+    PlaySoundClip(g, g.sound.GoalSound);
+    CheckForWin(g);
+    return true;
+}
+
+bool MoveFromWaste(Game& g) {
+    Pile& waste = g.model.Piles[WastePile];
+    const uint8_t index = waste.Top();
+    const Card& card = g.model.Deck[index];  // the blank record of an empty waste never fits
+    if (!FitsFoundation(g, card)) {
+        CheckForWin(g);
+        return false;
+    }
+    const int target = FoundationFor(card);
+    PushOnto(g.model.Piles[target], index);
+    --waste.Count;
+    ShowFoundation(g, target);
+
+    // Taking the top card counts as taking it from the fan.
+    g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + 1) % kWasteTakenWrap);
+
+    // Paint the fan as while a waste card is held, so that the cards left in it stay where they
+    // were and the press test (which places the top card by WasteTaken) finds the top card where
+    // it is shown, also after a right click that followed no lift from the waste.
+    const uint8_t heldKind = g.play.DragKind;
+    g.play.DragKind = DragKindWaste;
+    g.play.DragCount = 1;
+    PaintStockAndWaste(g, g.render.BoardSurface.DC);
+    PresentBoard(g);
+    g.play.DragCount = 0;
+    g.play.DragKind = heldKind;
+
+    RecordMove(g, WastePile, target);
+    PlaySoundClip(g, g.sound.GoalSound);
+    CheckForWin(g);
+    return true;
+}
+
+}  // namespace
+
+bool AutoMoveToFoundation(Game& g, int x, int y) {
+    if (g.play.Dragging) return false;
+
+    const ColumnHit hit = FindColumnHit(g, x, y);
+    if (hit.Column != 0) return MoveFromColumn(g, hit);
+
+    if (InCardZone(g.model.Piles[WastePile], x, y)) return MoveFromWaste(g);
+
+    const Pile& stock = g.model.Piles[StockPile];
+    if (InCardZone(stock, x, y)) {
+        // The second click of a double-click on the stock draws again. The left press's stock
+        // area ends one pixel short of this zone; its last pixel column would start a window
+        // drag there, so the press is made on the stock's last column instead.
+        TriggerClick(g, std::min(x, stock.X + CardWidth - 1), y);
+        CheckForWin(g);
+        return true;
+    }
+
+    CheckForWin(g);
+    return false;
+}
+
+}  // namespace vesk

@@ -1,0 +1,154 @@
+// Drawing the held cards as they follow the pointer, and gliding them back to their pile.
+#include <algorithm>
+#include <cstdlib>
+
+#include "play/play.h"
+#include "play/waste_fan.h"
+#include "render/board_painter.h"
+#include "render/card_painter.h"
+#include "shell/game.h"
+
+namespace vesk {
+namespace {
+
+int StackHeight(int count) {
+    return FanStep * (count - 1) + CardHeight;
+}
+
+void PaintHeldCards(Game& g, Surface& target, int x, int y) {
+    for (int k = 0; k < g.play.DragCount; ++k) {
+        PaintCard(g, target, x, y + FanStep * k, g.model.Deck[g.play.DragCards[k]]);
+    }
+}
+
+// A short move: compose the board under the union of the old and the new image with the cards
+// on it in DragSurface, then show the whole union with one copy, so the stack never flickers.
+void DrawIncrementally(Game& g, int nx, int ny, int h) {
+    PlayState& play = g.play;
+    Surface& scratch = g.render.DragSurface.DC;
+    const int left = std::min(play.DragX, nx);
+    const int top = std::min(play.DragY, ny);
+    const int right = std::max(play.DragX, nx) + CardWidth;
+    const int bottom = std::max(play.DragY, ny) + h;
+    BitBlt(scratch, 0, 0, DragSurfaceWidth, DragSurfaceHeight, g.render.BoardSurface.DC, left, top,
+           SRCCOPY);
+    play.DragX = nx;
+    play.DragY = ny;
+    PaintHeldCards(g, scratch, nx - left, ny - top);
+    BitBlt(g.render.Window, left, top, right - left, bottom - top, scratch, 0, 0, SRCCOPY);
+}
+
+// A long move, whose union would not fit DragSurface: erase the old image (one row of cards
+// more than the stack, as it may have been drawn), then draw the new one.
+void DrawApart(Game& g, int nx, int ny, int h) {
+    PlayState& play = g.play;
+    Surface& scratch = g.render.DragSurface.DC;
+    BitBlt(g.render.Window, play.DragX, play.DragY, CardWidth,
+           FanStep * play.DragCount + CardHeight, g.render.BoardSurface.DC, play.DragX, play.DragY,
+           SRCCOPY);
+    play.DragX = nx;
+    play.DragY = ny;
+    PaintHeldCards(g, scratch, 0, 0);
+    BitBlt(g.render.Window, nx, ny, CardWidth, h, scratch, 0, 0, SRCCOPY);
+}
+
+struct Point {
+    int x, y;
+};
+
+// Where the bottom held card lay before it was lifted.
+Point ReturnTarget(const Game& g) {
+    const PlayState& play = g.play;
+    const PileArray& piles = g.model.Piles;
+    switch (play.DragKind) {
+        case DragKindTableau: {
+            const Pile& p = piles[play.DragSource];
+            return {p.X, p.Y + FanStep * p.Count};
+        }
+        case DragKindFoundation:
+            return {piles[play.DragSource].X, piles[play.DragSource].Y};
+        case DragKindWaste: {
+            const Pile& waste = piles[WastePile];
+            int slot = 0;
+            if (g.settings.DrawCount == DrawThreeCount) {
+                // The fan slot the card was lifted from; WasteTaken already counts it.
+                const bool fullFan =
+                    waste.Count >= FanSize || waste.Count + play.WasteTaken >= FanSize;
+                slot = fullFan ? FanSize - play.WasteTaken : waste.Count;
+            }
+            return {waste.X + WasteFanStep * slot, waste.Y};
+        }
+        default:  // no card was ever lifted; there is nothing to glide
+            return {play.DragX, play.DragY};
+    }
+}
+
+void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
+    while (static_cast<uint32_t>(tk.TickCount() - t0) < ms) {
+    }
+}
+
+void RepaintSource(Game& g) {
+    Surface& board = g.render.BoardSurface.DC;
+    switch (g.play.DragKind) {
+        case DragKindTableau:
+            PaintColumn(g, g.play.DragSource, board);
+            break;
+        case DragKindFoundation:
+            PaintFoundation(g, g.play.DragSource - (FirstFoundation - 1), board);
+            break;
+        case DragKindWaste:
+            PaintStockAndWaste(g, board);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void DragTo(Game& g, int x, int y) {
+    PlayState& play = g.play;
+    const int nx = x - play.GrabDX;
+    const int ny = y - play.GrabDY;
+    if (play.DragCount == 0) return;
+    const int h = StackHeight(play.DragCount);
+    if (std::abs(ny - play.DragY) >= CardHeight || std::abs(nx - play.DragX) >= CardWidth) {
+        DrawApart(g, nx, ny, h);
+    } else {
+        DrawIncrementally(g, nx, ny, h);
+    }
+}
+
+void ReturnDraggedCards(Game& g) {
+    PlayState& play = g.play;
+    const int fx = play.DragX;
+    const int fy = play.DragY;
+    const Point to = ReturnTarget(g);
+    play.GrabDX = 0;
+    play.GrabDY = 0;
+    // Paced steps with no event processing: nothing can interfere while the cards travel.
+    for (int i = 1; i <= GlideSteps; ++i) {
+        const uint32_t t0 = g.tk.TickCount();
+        DragTo(g, fx + (to.x - fx) * i / GlideSteps, fy + (to.y - fy) * i / GlideSteps);
+        WaitSince(g.tk, t0, GlideStepMs);
+    }
+    // With no cards held (the end of a window drag) no pile changed, and none is repainted:
+    // a repaint of the waste without a held card could show a fan that the press test, which
+    // follows WasteTaken, no longer matches.
+    if (play.DragCount > 0) {
+        Pile& source = g.model.Piles[play.DragSource];
+        for (int k = 0; k < play.DragCount; ++k) {
+            source.Cards[++source.Count] = play.DragCards[k];
+            if (play.DragKind == DragKindWaste) {
+                play.WasteTaken = play.WasteTaken == 0 ? FanSize - 1 : play.WasteTaken - 1;
+            }
+        }
+        RepaintSource(g);
+    }
+    play.DragCount = 0;
+    play.Dragging = false;
+    PresentBoard(g);
+}
+
+}  // namespace vesk

@@ -1,0 +1,118 @@
+// Left presses on the stock (draw one or three, or turn the waste over) and on the waste (lift
+// its top card).
+#include "play/play.h"
+#include "play/waste_fan.h"
+#include "render/board_painter.h"
+#include "shell/game.h"
+
+namespace vesk {
+namespace {
+
+// Strips of the window refreshed after a draw, from the stock's left edge: up to the right
+// edge of a full fan, or up to the right edge of the single waste card.
+constexpr int kDrawThreeStripWidth = WasteLeft + WasteAreaWidth - StockLeft;
+constexpr int kDrawOneStripWidth = WasteLeft + CardWidth - StockLeft;
+static_assert(kDrawThreeStripWidth == 169 && kDrawOneStripWidth == 139);
+
+bool DrawsThree(const Game& g) {
+    return g.settings.DrawCount == DrawThreeCount;
+}
+
+// The bottom row Y + 104 is part of the press area.
+bool InCardArea(int left, int top, int x, int y) {
+    return x >= left && x < left + CardWidth && y >= top && y <= top + CardHeight;
+}
+
+void MoveStockTopToWaste(Pile& stock, Pile& waste) {
+    waste.Cards[++waste.Count] = stock.Cards[stock.Count];
+    --stock.Count;
+}
+
+// Returns true when cards moved.
+bool DrawOrTurnOver(Game& g) {
+    Pile& stock = g.model.Piles[StockPile];
+    Pile& waste = g.model.Piles[WastePile];
+    if (stock.Count > 0) {
+        if (!DrawsThree(g)) {
+            MoveStockTopToWaste(stock, waste);
+        } else if (stock.Count >= FanSize) {
+            // Taken one by one, so the third card ends on top.
+            g.play.WasteTaken = 0;
+            for (int i = 0; i < FanSize; ++i) MoveStockTopToWaste(stock, waste);
+        } else {
+            // The last one or two go over in stock order: the stock's top card ends on top.
+            g.play.WasteTaken = 0;
+            for (int i = 1; i <= stock.Count; ++i) waste.Cards[++waste.Count] = stock.Cards[i];
+            stock.Count = 0;
+        }
+        return true;
+    }
+    if (waste.Count == 0) return false;
+    // Turn the waste over: its top card becomes the stock's bottom card, so the next pass
+    // draws the cards in the order of the last one.
+    const int n = waste.Count;
+    for (int i = 1; i <= n; ++i) stock.Cards[i] = waste.Cards[n - i + 1];
+    stock.Count = static_cast<uint8_t>(n);
+    waste.Count = 0;
+    return true;
+}
+
+void PressStock(Game& g) {
+    if (DrawOrTurnOver(g)) {
+        const Pile& stock = g.model.Piles[StockPile];
+        PaintStockAndWaste(g, g.render.BoardSurface.DC);
+        BitBlt(g.render.Window, stock.X, stock.Y,
+               DrawsThree(g) ? kDrawThreeStripWidth : kDrawOneStripWidth, CardHeight,
+               g.render.BoardSurface.DC, stock.X, stock.Y, SRCCOPY);
+    }
+    // Draws and turn-overs cannot be undone, and neither can the move before them.
+    g.play.UndoAvailable = false;
+}
+
+void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
+    Pile& waste = g.model.Piles[WastePile];
+    PlayState& play = g.play;
+    play.DragCards[0] = waste.Top();
+    play.DragCount = 1;
+    --waste.Count;
+    play.GrabDX = x - (waste.X + fanOffset);
+    play.GrabDY = y - waste.Y;
+    play.DragSource = WastePile;
+    play.DragKind = DragKindWaste;
+    play.Dragging = true;
+    if (DrawsThree(g)) ++play.WasteTaken;  // the painter shifts the fan by it
+    PaintStockAndWaste(g, g.render.BoardSurface.DC);
+    if (DrawsThree(g)) {
+        // The painter keeps the fan's remaining cards in place, so only the part left of the
+        // lifted card needs showing; DragTo covers the rest.
+        BitBlt(g.render.Window, waste.X, waste.Y, WasteFanStep * (FanSize - play.WasteTaken),
+               CardHeight, g.render.BoardSurface.DC, waste.X, waste.Y, SRCCOPY);
+    }
+    DragTo(g, x, y);
+}
+
+}  // namespace
+
+int WasteTopSlot(const Game& g) {
+    if (!DrawsThree(g)) return 0;
+    const int w = g.model.Piles[WastePile].Count;
+    const int taken = g.play.WasteTaken;
+    if (w >= FanSize || w + taken >= FanSize) return FanSize - 1 - taken;
+    return w - 1;  // a fan dealt with fewer than three cards shows them all
+}
+
+bool ClickStockOrWaste(Game& g, int x, int y) {
+    const Pile& stock = g.model.Piles[StockPile];
+    const Pile& waste = g.model.Piles[WastePile];
+    const int fanOffset = WasteFanStep * WasteTopSlot(g);
+    if (InCardArea(stock.X, stock.Y, x, y)) {
+        PressStock(g);
+        return true;
+    }
+    if (!InCardArea(waste.X + fanOffset, waste.Y, x, y)) return false;
+    // A press on an empty waste is used up: it neither lifts nor drags the window.
+    if (waste.Count > 0) LiftWasteTop(g, fanOffset, x, y);
+    return true;
+}
+
+}  // namespace vesk

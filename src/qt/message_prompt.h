@@ -1,0 +1,24 @@
+#pragma once
+// The modal message box, replaceable so tests can answer it (a real box blocks offscreen).
+#include <QString>
+#include <functional>
+
+#include "shell/toolkit.h"
+
+class QWidget;
+
+namespace vesk {
+
+struct MessageRequest {
+    QString Text;
+    QString Title;
+    MsgButtons Buttons = MsgButtons::Ok;
+    MsgIcon Icon = MsgIcon::None;
+};
+
+using MessagePrompt = std::function<MsgResult(QWidget* parent, const MessageRequest& request)>;
+
+// Shows a QMessageBox and waits for the answer.
+MsgResult ShowMessageBox(QWidget* parent, const MessageRequest& request);
+
+}  // namespace vesk

@@ -1,0 +1,21 @@
+#pragma once
+// Ending the program from inside an event handler. The real program leaves the process at once;
+// tests install a hook instead, and the toolkit then unwinds to the event handler with
+// ProgramEndRequest, where RunGameHandler swallows it so the Qt event loop is never crossed by
+// an exception.
+#include <utility>
+
+namespace vesk {
+
+struct ProgramEndRequest {};
+
+template <class Handler>
+void RunGameHandler(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const ProgramEndRequest&) {
+        // The program ended under a test hook: nothing more runs for this event.
+    }
+}
+
+}  // namespace vesk

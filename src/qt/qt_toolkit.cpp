@@ -1,0 +1,255 @@
+#include "qt/qt_toolkit.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/paths.h"
+#include "platform/user_name.h"
+#include "qt/board_widget.h"
+#include "qt/game_menus.h"
+#include "qt/main_window.h"
+#include "qt/picture_file.h"
+#include "qt/program_end.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kHelpWidth = 640;
+constexpr int kHelpHeight = 480;
+constexpr uint64_t kSeedMix = 0x9E3779B97F4A7C15ull;  // spreads the counter over all bits
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.c_str());
+}
+
+}  // namespace
+
+MessagePrompt QtToolkit::messagePrompt;
+std::function<void()> QtToolkit::endProgramHook;
+
+QtToolkit::QtToolkit() = default;
+QtToolkit::~QtToolkit() = default;
+
+int QtToolkit::ScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int QtToolkit::ScreenHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+void QtToolkit::LoadMainWindow(const MenuTree& menus) {
+    help_.reset();
+    window_ = std::make_unique<MainWindow>(*game_, menus);
+}
+
+void QtToolkit::MoveWindow(int left, int top, int width, int height) {
+    if (!window_) return;
+    window_->move(left, top);
+    window_->setFixedSize(width, height);
+}
+
+void QtToolkit::SetWindowPosition(int left, int top) {
+    if (window_) window_->move(left, top);
+}
+
+int QtToolkit::WindowLeft() {
+    return window_ ? window_->pos().x() : 0;
+}
+int QtToolkit::WindowTop() {
+    return window_ ? window_->pos().y() : 0;
+}
+int QtToolkit::WindowWidth() {
+    return window_ ? window_->width() : 0;
+}
+int QtToolkit::ClientWidth() {
+    return window_ ? window_->BoardSize().width() : 0;
+}
+int QtToolkit::ClientHeight() {
+    return window_ ? window_->BoardSize().height() : 0;
+}
+
+void QtToolkit::SetCaption(const std::string& caption) {
+    if (window_) window_->setWindowTitle(FromUtf8(caption));
+}
+
+void QtToolkit::MinimizeWindow() {
+    if (window_) window_->showMinimized();
+}
+
+void QtToolkit::ShowMainWindow() {
+    if (!window_) return;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtToolkit::ShowWindowRect(int x, int y, int w, int h) {
+    if (window_) window_->Board()->ShowRect(x, y, w, h);
+}
+
+void QtToolkit::MenuItemChanged(const MenuItem& item) {
+    if (window_) window_->Menus()->Change(item);
+}
+
+void QtToolkit::MenuItemAdded(const MenuItem& item) {
+    if (window_) window_->Menus()->Add(item);
+}
+
+void QtToolkit::SetStatusPanelWidth(int panel, int width) {
+    if (window_) window_->SetPanelWidth(panel, width);
+}
+
+int QtToolkit::StatusPanelWidth(int panel) {
+    const QLabel* label = window_ ? window_->StatusPanel(panel) : nullptr;
+    return label ? label->width() : 0;
+}
+
+void QtToolkit::SetStatusPanelText(int panel, const std::string& text) {
+    if (QLabel* label = window_ ? window_->StatusPanel(panel) : nullptr) {
+        label->setText(FromUtf8(text));
+    }
+}
+
+void QtToolkit::SetTimerEnabled(bool enabled) {
+    if (!window_) return;
+    QTimer* timer = window_->ClockTimer();
+    // Enabling a running timer leaves its rhythm alone.
+    if (enabled && !timer->isActive()) timer->start();
+    if (!enabled) timer->stop();
+}
+
+MsgResult QtToolkit::MessageBox(const std::string& text, const std::string& title,
+                                MsgButtons buttons, MsgIcon icon) {
+    MessageRequest request;
+    request.Text = FromUtf8(text);
+    request.Title = title.empty() ? QString::fromUtf8(kApplicationTitle) : FromUtf8(title);
+    request.Buttons = buttons;
+    request.Icon = icon;
+    QWidget* parent = window_ && window_->isVisible() ? window_.get() : nullptr;
+    return messagePrompt ? messagePrompt(parent, request) : ShowMessageBox(parent, request);
+}
+
+QString QtToolkit::HelpFile() {
+    const std::string dataPath = game_ && !game_->shell.DataPath.empty()
+                                     ? game_->shell.DataPath
+                                     : MakeDataPath(ProgramDirectory());
+    std::string language = game_ ? game_->settings.Language : std::string();
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The page in the current language where there is one, else the English one.
+    for (const std::string& name :
+         {"help/index." + language + ".html", std::string("help/index.html")}) {
+        const std::string found = ResolvePathCaseInsensitive(dataPath + name);
+        if (!found.empty()) return QString::fromStdString(found);
+    }
+    return {};
+}
+
+void QtToolkit::OpenHelp() {
+    const QString file = HelpFile();
+    if (file.isEmpty()) {
+        MessageBox("The help file could not be found.", "", MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    if (!help_) {
+        help_ = std::make_unique<QTextBrowser>();
+        help_->setObjectName("HelpWindow");
+        help_->setOpenExternalLinks(true);
+        help_->resize(kHelpWidth, kHelpHeight);
+    }
+    help_->setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    help_->setSource(QUrl::fromLocalFile(file));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void QtToolkit::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+uint32_t QtToolkit::TickCount() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+uint64_t QtToolkit::ClockSeed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto nanos =
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return nanos ^ (++seedCounter_ * kSeedMix);
+}
+
+std::string QtToolkit::ProgramDirectory() {
+    return ExecutableDirectory();
+}
+std::string QtToolkit::UserName() {
+    return LoginName();
+}
+
+bool QtToolkit::FileExists(const std::string& path) {
+    const std::string found = ResolvePathCaseInsensitive(path);
+    return !found.empty() && QFileInfo(QString::fromStdString(found)).isFile();
+}
+
+std::optional<std::vector<uint8_t>> QtToolkit::ReadFileBytes(const std::string& path) {
+    const std::string found = ResolvePathCaseInsensitive(path);
+    if (found.empty()) return std::nullopt;
+    QFile file(QString::fromStdString(found));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+DecodedPicture QtToolkit::DecodePicture(const std::string& path) {
+    const std::string found = ResolvePathCaseInsensitive(path);
+    return found.empty() ? DecodedPicture{} : DecodePictureFile(found);
+}
+
+std::string QtToolkit::ReadSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& fallback) {
+    return settings_.Read(app, section, key, fallback);
+}
+
+void QtToolkit::WriteSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) {
+    settings_.Write(app, section, key, value);
+}
+
+void QtToolkit::PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) {
+    sound_.Play(clip, mode);
+}
+
+void QtToolkit::StopSound() {
+    sound_.Stop();
+}
+
+void QtToolkit::EndProgram() {
+    sound_.Stop();
+    settings_.Sync();
+    std::fflush(nullptr);
+    if (endProgramHook) {
+        endProgramHook();
+        throw ProgramEndRequest{};
+    }
+    // Nothing else may run: no destructor, no further event.
+    _exit(0);
+}
+
+}  // namespace vesk

@@ -1,0 +1,94 @@
+#pragma once
+// The platform services of the game on Qt 6 Widgets, with sound on SDL2_mixer.
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "qt/message_prompt.h"
+#include "qt/sdl_sound.h"
+#include "qt/settings_store.h"
+#include "shell/toolkit.h"
+
+class QTextBrowser;
+
+namespace vesk {
+
+struct Game;
+class MainWindow;
+
+class QtToolkit : public Toolkit {
+  public:
+    QtToolkit();
+    ~QtToolkit() override;
+
+    // The game whose handlers the window calls; set before the game's Main runs.
+    void Attach(Game& game) { game_ = &game; }
+    MainWindow* Window() const { return window_.get(); }
+    QTextBrowser* HelpWindow() const { return help_.get(); }
+
+    // Tests: answers message boxes instead of the modal QMessageBox.
+    static MessagePrompt messagePrompt;
+    // Tests: runs instead of leaving the process when the program ends; the toolkit then throws
+    // ProgramEndRequest, which the window's event handlers absorb.
+    static std::function<void()> endProgramHook;
+
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+
+    void LoadMainWindow(const MenuTree& menus) override;
+    void MoveWindow(int left, int top, int width, int height) override;
+    void SetWindowPosition(int left, int top) override;
+    int WindowLeft() override;
+    int WindowTop() override;
+    int WindowWidth() override;
+    int ClientWidth() override;
+    int ClientHeight() override;
+    void SetCaption(const std::string& caption) override;
+    void MinimizeWindow() override;
+    void ShowMainWindow() override;
+    void ShowWindowRect(int x, int y, int w, int h) override;
+
+    void MenuItemChanged(const MenuItem& item) override;
+    void MenuItemAdded(const MenuItem& item) override;
+
+    void SetStatusPanelWidth(int panel, int width) override;
+    int StatusPanelWidth(int panel) override;
+    void SetStatusPanelText(int panel, const std::string& text) override;
+    void SetTimerEnabled(bool enabled) override;
+
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                         MsgIcon icon) override;
+    void OpenHelp() override;
+
+    void ProcessEvents() override;
+    uint32_t TickCount() override;
+    uint64_t ClockSeed() override;
+
+    std::string ProgramDirectory() override;
+    std::string UserName() override;
+    bool FileExists(const std::string& path) override;
+    std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) override;
+    DecodedPicture DecodePicture(const std::string& path) override;
+
+    std::string ReadSetting(const std::string& app, const std::string& section,
+                            const std::string& key, const std::string& fallback) override;
+    void WriteSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override;
+
+    void PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) override;
+    void StopSound() override;
+
+    [[noreturn]] void EndProgram() override;
+
+  private:
+    QString HelpFile();
+
+    Game* game_ = nullptr;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<QTextBrowser> help_;
+    SettingsStore settings_;
+    SdlSound sound_;
+    uint64_t seedCounter_ = 0;
+};
+
+}  // namespace vesk

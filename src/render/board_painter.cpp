@@ -1,0 +1,132 @@
+#include "render/board_painter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/piles.h"
+#include "play/play.h"
+#include "render/card_painter.h"
+#include "render/picture.h"
+#include "shell/game.h"
+#include "shell/status.h"
+
+namespace vesk {
+namespace {
+
+constexpr uint8_t DrawThree = 3;  // DrawCount of the fanned waste
+
+// Erasing is copying the same rectangle back from the background surface.
+void Erase(const Game& g, Surface& target, int x, int y, int w, int h) {
+    BitBlt(target, x, y, w, h, g.render.BackgroundSurface.DC, x, y, SRCCOPY);
+}
+
+// A 3-pixel strip per full ten cards, hinting at a thick pile.
+int StackEdgeCount(int cards) {
+    return cards / CardsPerStackEdge;
+}
+
+void PaintStock(const Game& g, Surface& target, const Pile& stock) {
+    const int backRow = g.settings.BackStyle * CardHeight;
+    const int edgeSourceX = CardWidth - StackEdgeWidth;  // the back's right edge
+    for (int i = 1; i <= StackEdgeCount(stock.Count); ++i) {
+        BitBlt(target, stock.X + CardWidth + StackEdgeWidth * (i - 1), stock.Y, StackEdgeWidth,
+               CardHeight, g.render.BacksPicture.DC, edgeSourceX, backRow, SRCCOPY);
+    }
+    const Card& shown = stock.Count > 0 ? g.model.BackCard : g.model.EmptyStockCard;
+    PaintCard(g, target, stock.X, stock.Y, shown);
+}
+
+void PaintWasteDrawOne(const Game& g, Surface& target, const Pile& waste) {
+    PaintCard(g, target, waste.X, waste.Y, g.model.Deck[waste.Top()]);
+    const int frontRow = g.settings.FrontStyle * CardHeight;
+    for (int i = 1; i <= StackEdgeCount(waste.Count); ++i) {
+        BitBlt(target, waste.X - StackEdgeWidth * i, waste.Y, StackEdgeWidth, CardHeight,
+               g.render.FrontsPicture.DC, 0, frontRow, SRCCOPY);
+    }
+}
+
+// The last three cards fanned to the right, the top one rightmost. While a card of the fan is
+// held, the cards left in it stay where they were before it was taken.
+void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
+    constexpr int FanSize = 3;
+    const bool wasteCardHeld = g.play.DragKind == DragKindWaste && g.play.DragCount == 1;
+    const int shift = wasteCardHeld ? g.play.WasteTaken : 0;
+    const int count = waste.Count;
+    const int first = std::max(1, count - (FanSize - 1) + shift);
+    for (int e = first; e <= count; ++e) {
+        PaintCard(g, target, waste.X + WasteFanStep * (e - first), waste.Y,
+                  g.model.Deck[waste.Cards[e]]);
+    }
+}
+
+}  // namespace
+
+void PaintColumn(Game& g, int column, Surface& target) {
+    const Pile& pile = g.model.Piles[column];
+    Erase(g, target, pile.X, pile.Y, CardWidth, g.shell.BoardHeight - pile.Y);
+    for (int j = 1; j <= pile.Count; ++j) {
+        const Card& card = g.model.Deck[pile.Cards[j]];
+        PaintCard(g, target, pile.X, pile.Y + FanStep * (j - 1),
+                  card.Face == FaceUp ? card : g.model.BackCard);
+    }
+}
+
+void PaintTableau(Game& g, Surface& target) {
+    for (int c = FirstColumn; c <= LastColumn; ++c) PaintColumn(g, c, target);
+}
+
+void PaintFoundation(Game& g, int foundation, Surface& target) {
+    const Pile& pile = g.model.Piles[FirstFoundation - 1 + foundation];
+    if (pile.Count > 0) {
+        PaintCard(g, target, pile.X, pile.Y, g.model.Deck[pile.Top()]);
+        return;
+    }
+    // Each foundation has its own placeholder: image on top, mask below it in the goal sheet.
+    const Surface& goal = g.render.GoalPicture.DC;
+    const int cellX = (foundation - 1) * CardWidth;
+    Erase(g, target, pile.X, pile.Y, CardWidth, CardHeight);
+    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, CardHeight, SRCAND);
+    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, 0, SRCINVERT);
+}
+
+void PaintFoundations(Game& g, Surface& target) {
+    for (int k = 1; k <= FoundationCount; ++k) PaintFoundation(g, k, target);
+}
+
+void PaintStockAndWaste(Game& g, Surface& target) {
+    const Pile& stock = g.model.Piles[StockPile];
+    const Pile& waste = g.model.Piles[WastePile];
+    Erase(g, target, stock.X, stock.Y, CardWidth, CardHeight);
+    Erase(g, target, waste.X - WasteGap, waste.Y, WasteGap, CardHeight);
+    Erase(g, target, waste.X, waste.Y, WasteAreaWidth, CardHeight);
+
+    PaintStock(g, target, stock);
+    if (waste.Count == 0) return;
+    if (g.settings.DrawCount == DrawThree) {
+        PaintWasteDrawThree(g, target, waste);
+    } else {
+        PaintWasteDrawOne(g, target, waste);
+    }
+}
+
+void RedrawBoard(Game& g) {
+    Surface& board = g.render.BoardSurface.DC;
+    BitBlt(board, 0, 0, g.render.BoardSurface.Width, g.render.BoardSurface.Height,
+           g.render.BackgroundSurface.DC, 0, 0, SRCCOPY);
+    PaintTableau(g, board);
+    PaintFoundations(g, board);
+    PaintStockAndWaste(g, board);
+    LayoutStatusBar(g);
+    PresentBoard(g);
+}
+
+void PresentBoard(Game& g) {
+    BitBlt(g.render.Window, 0, 0, g.shell.BoardWidth, g.shell.BoardHeight, g.render.BoardSurface.DC,
+           0, 0, SRCCOPY);
+}
+
+void Paint(Game& g) {
+    if (!g.shell.Paused) PresentBoard(g);
+}
+
+}  // namespace vesk

@@ -1,0 +1,147 @@
+#include "render/picture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <utility>
+
+#include "model/piles.h"
+#include "shell/game.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "sound/clips.h"
+
+namespace vesk {
+namespace {
+
+constexpr int MaxPictureSide = std::numeric_limits<int16_t>::max();
+constexpr int MaxStyleCount = 255;
+constexpr int MaxBackgroundCount = 254;
+constexpr int16_t NoBackgrounds = -1;
+// What BackgroundSurface shows when there is no background picture to tile: plain green felt.
+constexpr uint32_t FeltColour = 0xFF1E5A32u;
+
+bool IsUsable(const DecodedPicture& decoded) {
+    return decoded.HasImage && decoded.Width > 0 && decoded.Height > 0 &&
+           decoded.Width <= MaxPictureSide && decoded.Height <= MaxPictureSide &&
+           decoded.Pixels.size() ==
+               static_cast<size_t>(decoded.Width) * static_cast<size_t>(decoded.Height);
+}
+
+void LoadSheet(Game& g, Picture& sheet, const char* fileName) {
+    sheet.Path = g.shell.DataPath + fileName;
+    LoadImageFile(g, sheet);
+}
+
+int16_t StyleCount(const Picture& sheet) {
+    return static_cast<int16_t>(std::min(sheet.Height / CardHeight, MaxStyleCount));
+}
+
+int16_t CountBackgrounds(Game& g) {
+    int count = 0;
+    while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
+        ++count;
+    }
+    return count == 0 ? NoBackgrounds : static_cast<int16_t>(count);
+}
+
+}  // namespace
+
+void LoadImageFile(Game& g, Picture& picture) {
+    if (!g.tk.FileExists(picture.Path)) return;
+    FreeImage(picture);
+
+    DecodedPicture decoded = g.tk.DecodePicture(picture.Path);
+    if (!IsUsable(decoded)) {
+        const MsgResult answer =
+            g.tk.MessageBox("Error: Unable to load resource file " + picture.Path + "." + "\r\n" +
+                                "Continue anyway (not recommended)?",
+                            "Resource Missing", MsgButtons::YesNo, MsgIcon::Question);
+        if (answer == MsgResult::No) CleanUpAndEnd(g);
+        return;  // going on with nothing decoded leaves the record empty
+    }
+
+    // The raster operations leave the top byte alone, so make every pixel opaque once here.
+    for (uint32_t& pixel : decoded.Pixels) pixel |= kOpaque;
+    picture.DC.Width = decoded.Width;
+    picture.DC.Height = decoded.Height;
+    picture.DC.Pixels = std::move(decoded.Pixels);
+    picture.Width = static_cast<int16_t>(decoded.Width);
+    picture.Height = static_cast<int16_t>(decoded.Height);
+}
+
+Picture CreateSurface(Game& g, int width, int height) {
+    Picture surface;
+    surface.Width = static_cast<int16_t>(std::clamp(width, 0, MaxPictureSide));
+    surface.Height = static_cast<int16_t>(std::clamp(height, 0, MaxPictureSide));
+    const bool sizeFits =
+        width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
+    if (sizeFits) {
+        try {
+            surface.DC = MakeSurface(width, height);
+            return surface;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    g.tk.MessageBox("Failed to create memory bitmap!", kApplicationTitle, MsgButtons::Ok,
+                    MsgIcon::None);
+    return surface;
+}
+
+void FreeImage(Picture& picture) {
+    picture.DC = Surface{};
+    picture.Width = 0;
+    picture.Height = 0;
+}
+
+void TileBackground(Game& g) {
+    Picture& tile = g.render.BackgroundPicture;
+    Surface& target = g.render.BackgroundSurface.DC;
+    const int w = tile.Width;
+    const int h = tile.Height;
+    if (w <= 0 || h <= 0 || tile.DC.IsNull()) {
+        target.Fill(FeltColour);
+    } else {
+        const int columns = (g.shell.BoardWidth + w - 1) / w;
+        const int rows = (g.shell.BoardHeight + h - 1) / h;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                BitBlt(target, c * w, r * h, w, h, tile.DC, 0, 0, SRCCOPY);
+            }
+        }
+    }
+    FreeImage(tile);
+}
+
+void LoadResources(Game& g) {
+    RenderState& r = g.render;
+    LoadSheet(g, r.PipsPicture, "SORT.BMP");
+    LoadSheet(g, r.FrontsPicture, "FRONT.BMP");
+    LoadSheet(g, r.BacksPicture, "BACK.BMP");
+    LoadSheet(g, r.IndexPicture, "SIGN.BMP");
+    LoadSheet(g, r.CourtPicture, "IMGCARD.BMP");
+    LoadSheet(g, r.GoalPicture, "GOAL.BMP");
+
+    r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+    r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+    r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
+
+    r.FrontStyleCount = StyleCount(r.FrontsPicture);
+    r.BackStyleCount = StyleCount(r.BacksPicture);
+    r.BackgroundCount = CountBackgrounds(g);
+
+    CountSoundFiles(g);
+    ValidateSettings(g);
+
+    r.BackgroundPicture.Path = BackgroundFileName(g, g.settings.BackgroundIndex + 1);
+    LoadImageFile(g, r.BackgroundPicture);
+    LoadWinSounds(g);
+    TileBackground(g);
+}
+
+std::string BackgroundFileName(const Game& g, int number) {
+    return g.shell.DataPath + "BG/BG" + std::to_string(number) + ".JPG";
+}
+
+}  // namespace vesk

@@ -1,0 +1,62 @@
+#include "shell/keyboard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "shell/game.h"
+#include "shell/menus.h"
+
+namespace vesk {
+namespace {
+
+constexpr const char* kUnlockPhrase = "reveal the tools";
+constexpr const char* kLockPhrase = "close the tools";
+// Only this many typed characters can complete a phrase; older ones are dropped.
+constexpr size_t TypedKeysKept = 16;
+
+bool ContainsIgnoringCase(const std::string& text, const std::string& phrase) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find(phrase) != std::string::npos;
+}
+
+void SetDebugMode(Game& g, bool on) {
+    g.shell.TypedKeys.clear();
+    SetMenuVisible(g, "mnuTopDebug", -1, on);
+    g.settings.DebugMode = on;
+}
+
+}  // namespace
+
+void KeyDown(Game& g, int keyCode, int /*shift*/) {
+    g.play.AnimationDone = true;
+    if (keyCode == KeyEscape) g.tk.MinimizeWindow();
+    if (g.shell.Paused) {
+        if (keyCode == KeyP) HandlePause(g, PauseResume, 0, 0);
+        return;
+    }
+    if (keyCode == KeyP) HandlePause(g, PauseStart, 0, 0);
+
+    std::string& typed = g.shell.TypedKeys;
+    typed.push_back(static_cast<char>(keyCode));
+    if (typed.size() > TypedKeysKept) typed.erase(0, typed.size() - TypedKeysKept);
+    if (ContainsIgnoringCase(typed, kUnlockPhrase)) SetDebugMode(g, true);
+    if (ContainsIgnoringCase(typed, kLockPhrase)) SetDebugMode(g, false);
+}
+
+void HandlePause(Game& g, uint8_t action, int /*x*/, int /*y*/) {
+    switch (action) {
+        case PauseResume:
+            g.shell.Paused = false;
+            break;
+        case PauseStart:
+            g.shell.Paused = true;
+            break;
+        default:  // a paint or a press while paused changes nothing
+            break;
+    }
+}
+
+}  // namespace vesk

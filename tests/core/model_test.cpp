@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/new_game.h"
+#include "shell/game.h"
+#include "support/fake_toolkit.h"
+
+namespace vesk {
+namespace {
+
+using test::FakeToolkit;
+
+bool IsAllZero(const Card& c) {
+    if (c.Rank != 0 || c.Suit != 0 || c.Face != 0) return false;
+    for (const PipSlot& p : c.Pips) {
+        if (p.X != 0 || p.Y != 0 || p.Orientation != 0) return false;
+    }
+    return true;
+}
+
+bool SameSlot(const PipSlot& a, const PipSlot& b) {
+    return a.X == b.X && a.Y == b.Y && a.Orientation == b.Orientation;
+}
+
+bool SamePips(const Card& a, const Card& b) {
+    for (int k = 0; k < PipSlotCount; ++k) {
+        if (!SameSlot(a.Pips[k], b.Pips[k])) return false;
+    }
+    return true;
+}
+
+// (suit, rank) of every deck position 1..52.
+std::vector<std::pair<int, int>> Order(const CardSet& cards) {
+    std::vector<std::pair<int, int>> order;
+    for (int i = 1; i <= DeckSize; ++i) order.emplace_back(cards.Deck[i].Suit, cards.Deck[i].Rank);
+    return order;
+}
+
+TEST(BuildDeckTest, DeckRunsAceToKingPerSuitWithFaceZero) {
+    CardSet cards;
+    BuildDeck(cards);
+    for (int i = 1; i <= DeckSize; ++i) {
+        EXPECT_EQ(cards.Deck[i].Suit, (i - 1) / 13) << i;
+        EXPECT_EQ(cards.Deck[i].Rank, (i - 1) % 13 + 1) << i;
+        EXPECT_EQ(cards.Deck[i].Face, FaceBack) << i;
+        EXPECT_TRUE(SamePips(cards.Deck[i], cards.RankTemplates[cards.Deck[i].Rank])) << i;
+    }
+    EXPECT_TRUE(IsAllZero(cards.Deck[0]));
+    EXPECT_TRUE(IsAllZero(cards.BackCard));
+    EXPECT_EQ(cards.EmptyStockCard.Face, 2);
+    cards.EmptyStockCard.Face = 0;
+    EXPECT_TRUE(IsAllZero(cards.EmptyStockCard));
+    for (int r = 1; r <= RankCount; ++r) {
+        const Card& t = cards.RankTemplates[r];
+        EXPECT_EQ(t.Rank + t.Suit + t.Face, 0) << r;
+    }
+}
+
+TEST(BuildDeckTest, PipLayoutsOfEveryRank) {
+    constexpr uint8_t U = PipUpright, D = PipInverted;
+    const std::vector<std::vector<PipSlot>> layouts = {
+        {},
+        {{24, 44, U}},
+        {{24, 24, U}, {24, 64, D}},
+        {{24, 18, U}, {24, 44, U}, {24, 70, D}},
+        {{14, 20, U}, {35, 20, U}, {14, 69, D}, {35, 69, D}},
+        {{14, 20, U}, {35, 20, U}, {14, 69, D}, {35, 69, D}, {24, 44, U}},
+        {{14, 18, U}, {35, 18, U}, {14, 44, U}, {35, 44, U}, {14, 70, D}, {35, 70, D}},
+        {{14, 18, U}, {35, 18, U}, {14, 48, U}, {35, 48, U}, {14, 70, D}, {35, 70, D}, {24, 34, U}},
+        {{14, 14, U},
+         {35, 14, U},
+         {14, 34, U},
+         {35, 34, U},
+         {14, 54, D},
+         {35, 54, D},
+         {14, 74, D},
+         {35, 74, D}},
+        {{10, 14, U},
+         {39, 14, U},
+         {10, 34, U},
+         {39, 34, U},
+         {10, 54, D},
+         {39, 54, D},
+         {10, 74, D},
+         {39, 74, D},
+         {24, 44, U}},
+        {{10, 14, U},
+         {39, 14, U},
+         {10, 34, U},
+         {39, 34, U},
+         {10, 54, D},
+         {39, 54, D},
+         {10, 74, D},
+         {39, 74, D},
+         {24, 24, U},
+         {24, 64, D}},
+        {{14, 19, U}, {35, 70, D}},
+        {{14, 19, U}, {35, 70, D}},
+        {{14, 19, U}, {35, 70, D}},
+    };
+    CardSet cards;
+    BuildDeck(cards);
+    for (int r = 1; r <= RankCount; ++r) {
+        const auto& pips = cards.RankTemplates[r].Pips;
+        for (int k = 0; k < PipSlotCount; ++k) {
+            // Slots past the layout stay zero, so the list ends there.
+            const PipSlot want =
+                k < static_cast<int>(layouts[r].size()) ? layouts[r][k] : PipSlot{};
+            EXPECT_TRUE(SameSlot(pips[k], want)) << "rank " << r << " slot " << k + 1;
+        }
+    }
+}
+
+TEST(BuildDeckTest, RebuildingMidGameRestoresOrderAndFaces) {
+    FakeToolkit tk;
+    Game g{tk};
+    BuildDeck(g.model);
+    CardSet fresh = g.model;
+    ShuffleDeck(g.model, g.model.Rng);
+    DealCards(g);
+    BuildDeck(g.model);
+    EXPECT_EQ(Order(g.model), Order(fresh));
+    for (int i = 0; i <= DeckSize; ++i) EXPECT_EQ(g.model.Deck[i].Face, 0) << i;
+}
+
+class DealTest : public ::testing::Test {
+  protected:
+    FakeToolkit tk;
+    Game g{tk};
+    DealTest() { BuildDeck(g.model); }
+    std::vector<int> Cards(int pile) {
+        const Pile& p = g.model.Piles[pile];
+        return std::vector<int>(p.Cards.begin() + 1, p.Cards.begin() + 1 + p.Count);
+    }
+};
+
+TEST_F(DealTest, UnshuffledDealFillsColumnAfterColumn) {
+    g.play.AnimationDone = false;
+    DealCards(g);
+    EXPECT_TRUE(g.play.AnimationDone);
+    const struct {
+        int pile, x, y;
+        std::vector<int> cards;
+    } cases[] = {
+        {1, 100, 164, {1}},
+        {2, 175, 164, {2, 3}},
+        {3, 250, 164, {4, 5, 6}},
+        {4, 325, 164, {7, 8, 9, 10}},
+        {5, 400, 164, {11, 12, 13, 14, 15}},
+        {6, 475, 164, {16, 17, 18, 19, 20, 21}},
+        {7, 550, 164, {22, 23, 24, 25, 26, 27, 28}},
+        {8, 325, 30, {}},
+        {9, 400, 30, {}},
+        {10, 475, 30, {}},
+        {11, 550, 30, {}},
+        {12, 25, 30, {29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+                      41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52}},
+        {13, 100, 30, {}},
+    };
+    int faceUp = 0, faceDown = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pile);
+        const Pile& p = g.model.Piles[c.pile];
+        EXPECT_EQ(p.X, c.x);
+        EXPECT_EQ(p.Y, c.y);
+        EXPECT_EQ(Cards(c.pile), c.cards);
+        EXPECT_EQ(p.Cards[0], 0);
+        if (p.Count == 0) {
+            EXPECT_TRUE(IsAllZero(g.model.Deck[p.Top()]));
+        }
+        for (int slot = 1; slot <= p.Count; ++slot) {
+            const int face = g.model.Deck[p.Cards[slot]].Face;
+            const bool up = c.pile == StockPile || slot == p.Count;
+            EXPECT_EQ(face, up ? FaceUp : FaceDown) << "slot " << slot;
+            if (IsColumn(c.pile)) (face == FaceUp ? faceUp : faceDown)++;
+        }
+    }
+    EXPECT_EQ(faceUp, 7);
+    EXPECT_EQ(faceDown, 21);
+    EXPECT_EQ(g.model.Piles[StockPile].Top(), 52);
+}
+
+TEST_F(DealTest, DealingTwiceWithoutShuffleGivesTheSamePiles) {
+    ShuffleDeck(g.model, g.model.Rng);
+    DealCards(g);
+    std::vector<std::vector<int>> first;
+    for (int p = 1; p <= PileCount; ++p) first.push_back(Cards(p));
+    DealCards(g);
+    for (int p = 1; p <= PileCount; ++p) EXPECT_EQ(Cards(p), first[p - 1]) << p;
+}
+
+TEST_F(DealTest, NoShuffleGameDealsTheKnownBoard) {
+    ShuffleDeck(g.model, g.model.Rng);  // whatever the deck held before
+    g.play.UndoAvailable = true;
+    NoShuffleGameCommand(g);
+    EXPECT_FALSE(g.play.UndoAvailable);
+    // (suit, rank, face up) from the bottom up.
+    using Column = std::vector<std::tuple<int, int, bool>>;
+    auto column = [&](int pile) {
+        Column cards;
+        for (int d : Cards(pile)) {
+            const Card& c = g.model.Deck[d];
+            cards.emplace_back(c.Suit, c.Rank, c.Face == FaceUp);
+        }
+        return cards;
+    };
+    EXPECT_EQ(column(1), (Column{{0, 1, true}}));
+    EXPECT_EQ(column(2), (Column{{0, 2, false}, {0, 3, true}}));
+    EXPECT_EQ(std::get<1>(column(3).back()), 6);
+    EXPECT_EQ(std::get<1>(column(4).back()), 10);
+    EXPECT_EQ(
+        column(5),
+        (Column{{0, 11, false}, {0, 12, false}, {0, 13, false}, {1, 1, false}, {1, 2, true}}));
+    EXPECT_EQ(column(6).back(), std::make_tuple(1, 8, true));
+    EXPECT_EQ(column(7), (Column{{1, 9, false},
+                                 {1, 10, false},
+                                 {1, 11, false},
+                                 {1, 12, false},
+                                 {1, 13, false},
+                                 {2, 1, false},
+                                 {2, 2, true}}));
+    const Column stock = column(StockPile);
+    EXPECT_EQ(stock.front(), std::make_tuple(2, 3, true));
+    EXPECT_EQ(stock.back(), std::make_tuple(3, 13, true));
+}
+
+TEST(ShuffleTest, KeepsEveryCardOnceAndLeavesDeckZeroAlone) {
+    CardSet cards;
+    BuildDeck(cards);
+    Random rng;
+    for (uint64_t seed : {1u, 2u, 99u}) {
+        rng.Seed(seed);
+        ShuffleDeck(cards, rng);
+        const auto order = Order(cards);
+        const std::set<std::pair<int, int>> distinct(order.begin(), order.end());
+        EXPECT_EQ(distinct.size(), 52u);
+        EXPECT_TRUE(IsAllZero(cards.Deck[0]));
+        for (int i = 1; i <= DeckSize; ++i) {
+            EXPECT_TRUE(SamePips(cards.Deck[i], cards.RankTemplates[cards.Deck[i].Rank]));
+        }
+    }
+}
+
+TEST(ShuffleTest, GamesWithDifferentClockSeedsGetDifferentOrders) {
+    FakeToolkit tk;
+    Game g{tk};
+    BuildDeck(g.model);
+    const auto built = Order(g.model);
+    std::set<std::vector<std::pair<int, int>>> seen;
+    for (int game = 0; game < 5; ++game) {
+        NewGame(g, 1);  // the fake's clock seed changes on every read
+        seen.insert(Order(g.model));
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.count(built), 0u);
+}
+
+class NewGameTest : public DealTest {};
+
+TEST_F(NewGameTest, StartsTheClockForgetsUndoAndDeals) {
+    g.play.UndoAvailable = true;
+    g.play.AnimationDone = false;
+    tk.tick = 7000;
+    NewGame(g, 0);
+    EXPECT_FALSE(g.play.UndoAvailable);
+    EXPECT_TRUE(g.play.AnimationDone);
+    EXPECT_EQ(g.model.GameStartTick, 7000u);
+    EXPECT_TRUE(tk.timerEnabled);
+    EXPECT_EQ(g.model.Piles[StockPile].Count, 24);
+}
+
+TEST_F(NewGameTest, AnsweringNoLeavesTheGameAsItWas) {
+    NewGame(g, 1);
+    g.model.Piles[WastePile].Cards[1] = g.model.Piles[StockPile].Cards[24];
+    g.model.Piles[WastePile].Count = 1;
+    g.model.Piles[StockPile].Count = 23;
+    g.play.UndoAvailable = true;
+    g.play.UndoMove = {1, StockPile, WastePile};
+    const PileArray piles = g.model.Piles;
+    const auto order = Order(g.model);
+    const uint32_t start = g.model.GameStartTick;
+
+    tk.answers = {MsgResult::No};
+    NewGameCommand(g);
+    ASSERT_EQ(tk.messageBoxes.size(), 1u);
+    EXPECT_EQ(tk.messageBoxes[0].Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(tk.messageBoxes[0].Icon, MsgIcon::Question);
+    for (int p = 1; p <= PileCount; ++p) {
+        EXPECT_EQ(g.model.Piles[p].Cards, piles[p].Cards) << p;
+        EXPECT_EQ(g.model.Piles[p].Count, piles[p].Count) << p;
+    }
+    EXPECT_EQ(Order(g.model), order);
+    EXPECT_TRUE(g.play.UndoAvailable);
+    EXPECT_EQ(g.model.GameStartTick, start);
+
+    tk.answers = {MsgResult::Yes};
+    NewGameCommand(g);
+    EXPECT_FALSE(g.play.UndoAvailable);
+    EXPECT_NE(Order(g.model), order);
+    EXPECT_GT(g.model.GameStartTick, start);
+}
+
+}  // namespace
+}  // namespace vesk

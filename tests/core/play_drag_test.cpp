@@ -1,0 +1,213 @@
+// Drawing held cards as they follow the pointer, and the glide back to their pile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "support/play_fixture.h"
+
+namespace vesk::test {
+namespace {
+
+using Rect = std::array<int, 4>;
+
+// The fan count only matters in draw-three mode.
+constexpr int kAnyFanCount = -1;
+
+struct DragTable : PlayTable {
+    // A king-to-ace run of alternating colours.
+    void HoldRun(int count, int x, int y) {
+        Hold({}, DragKindTableau, 1, x, y);
+        for (int k = 0; k < count; ++k) {
+            const uint8_t card = CardOf(13 - k, k % 2 == 0 ? 0 : 2);
+            g.play.DragCards[k] = card;
+            g.model.Deck[card].Face = FaceUp;
+        }
+        g.play.DragCount = static_cast<uint8_t>(count);
+    }
+
+    // The window shows the board everywhere, except the held stack with its corner at (x, y).
+    void ExpectStackShownAt(int x, int y) {
+        const int n = g.play.DragCount;
+        const int h = 14 * (n - 1) + CardHeight;
+        int mismatches = 0;
+        for (int row = 0; row < kBoardHeight; ++row)
+            for (int col = 0; col < kBoardWidth; ++col) {
+                const bool inStack = col >= x && col < x + CardWidth && row >= y && row < y + h;
+                if (!inStack && window().At(col, row) != board().At(col, row)) ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0);
+        for (int k = 0; k < n; ++k) {
+            if (x >= 0 && y + 14 * k >= 0 && x + IndexLeft < kBoardWidth &&
+                y + 14 * k + IndexTop < kBoardHeight) {
+                EXPECT_TRUE(ShowsFace(window(), x, y + 14 * k, g.play.DragCards[k])) << k;
+            }
+        }
+    }
+};
+
+struct DragTest : ::testing::Test, DragTable {};
+
+// Moves below 64 across and 104 up or down are drawn with one copy of the union of the old and
+// the new image; longer ones erase the old image (a card row taller) and draw the new one.
+TEST_F(DragTest, MoveDistanceChoosesOneUnionCopyOrEraseAndDraw) {
+    constexpr int kX = 250, kY = 110, kN = 13, kH = 14 * 12 + 104;
+    struct Case {
+        int dx, dy;
+        std::vector<Rect> rects;
+    } cases[] = {
+        {63, 103, {{kX, kY, 127, 375}}},
+        {-63, -103, {{kX - 63, kY - 103, 127, 375}}},
+        {0, 0, {{kX, kY, 64, kH}}},
+        {5, -7, {{kX, kY - 7, 69, kH + 7}}},
+        {64, 0, {{kX, kY, 64, kH + 14}, {kX + 64, kY, 64, kH}}},
+        {-64, 5, {{kX, kY, 64, kH + 14}, {kX - 64, kY + 5, 64, kH}}},
+        {0, 104, {{kX, kY, 64, kH + 14}, {kX, kY + 104, 64, kH}}},
+        {3, -104, {{kX, kY, 64, kH + 14}, {kX + 3, kY - 104, 64, kH}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy);
+        DragTable t;
+        t.HoldRun(kN, kX, kY);
+        t.g.play.GrabDX = 7;
+        t.g.play.GrabDY = 9;
+        DragTo(t.g, kX + c.dx + 7, kY + c.dy + 9);
+        EXPECT_EQ(t.tk.shownRects, c.rects);
+        EXPECT_EQ(t.g.play.DragX, kX + c.dx);
+        EXPECT_EQ(t.g.play.DragY, kY + c.dy);
+        t.ExpectStackShownAt(kX + c.dx, kY + c.dy);
+    }
+}
+
+TEST_F(DragTest, AnyPathLeavesOnlyTheStackOverTheBoard) {
+    HoldRun(3, 300, 200);
+    DragTo(g, 300, 200);
+    const std::pair<int, int> path[] = {{310, 205}, {250, 260}, {550, 100}, {549, 3},
+                                        {620, -20}, {-30, 400}, {20, 380},  {20, 380}};
+    for (auto [x, y] : path) {
+        SCOPED_TRACE(::testing::Message() << x << "," << y);
+        DragTo(g, x, y);
+        ExpectStackShownAt(x, y);
+    }
+}
+
+TEST_F(DragTest, NoHeldCardsChangesNothing) {
+    g.play.DragX = 11;
+    g.play.DragY = 22;
+    g.play.GrabDX = 3;
+    const std::vector<uint32_t> before = window().Pixels;
+    DragTo(g, 300, 300);
+    EXPECT_EQ(g.play.DragX, 11);
+    EXPECT_EQ(g.play.DragY, 22);
+    EXPECT_TRUE(tk.shownRects.empty());
+    EXPECT_EQ(window().Pixels, before);
+}
+
+TEST_F(DragTest, ShortGlideStillTakesThirtyPacedStepsWithoutEvents) {
+    ClearPiles();
+    SetPile(3, {CardOf(5, 1)});
+    Repaint();
+    Press(ColumnLeft + 2 * ColumnSpacing, ColumnTop);
+    Move(ColumnLeft + 2 * ColumnSpacing + 10, ColumnTop);
+    tk.shownRects.clear();
+    const uint32_t start = tk.tick;
+    const int eventsBefore = tk.processEventsCount;
+    ReturnDraggedCards(g);
+    // 30 single-copy steps, then the board is presented.
+    ASSERT_EQ(tk.shownRects.size(), 31u);
+    EXPECT_EQ(tk.shownRects.back(), (Rect{0, 0, kBoardWidth, kBoardHeight}));
+    EXPECT_GE(tk.tick - start, GlideSteps * GlideStepMs);
+    EXPECT_EQ(tk.processEventsCount, eventsBefore);
+}
+
+// Lift, carry far away and release on no pile: the cards glide back to the place they came
+// from, the pile and the picture are exactly as before, and the fan count is restored.
+TEST_F(DragTest, GlideEndsOnTheSourcePlaceAndRestoresBoardAndPile) {
+    const uint8_t queen = CardOf(12, 2), jack = CardOf(11, 0);
+    const uint8_t w1 = CardOf(1, 3), w2 = CardOf(2, 3), w3 = CardOf(3, 3), w4 = CardOf(4, 3);
+    struct Case {
+        const char* name;
+        std::function<void(PlayTable&)> setup;
+        int pressX, pressY;
+        int targetX, targetY;
+        int wasteTaken;  // after the glide
+    } cases[] = {
+        {"column run",
+         [&](PlayTable& t) {
+             t.SetColumn(3, {CardOf(13, 0)}, {queen, jack});
+             t.Repaint();
+         },
+         255, 180, 250, 178, 0},
+        {"foundation",
+         [&](PlayTable& t) {
+             t.SetPile(FirstFoundation + 1, {CardOf(1, 1), CardOf(2, 1)});
+             t.Repaint();
+         },
+         410, 40, 400, 30, 0},
+        {"waste, draw one",
+         [&](PlayTable& t) {
+             t.SetPile(WastePile, {w1, w2});
+             t.Repaint();
+         },
+         110, 40, 100, 30, kAnyFanCount},
+        {"waste, fresh fan",
+         [&](PlayTable& t) {
+             t.g.settings.DrawCount = 3;
+             t.SetPile(WastePile, {w1, w2, w3, w4});
+             t.Repaint();
+         },
+         140, 40, 130, 30, 0},
+        {"waste, fan of two",
+         [&](PlayTable& t) {
+             t.g.settings.DrawCount = 3;
+             t.SetPile(WastePile, {w1, w2});
+             t.Repaint();
+         },
+         120, 40, 115, 30, 0},
+        {"waste, fan after one take",
+         [&](PlayTable& t) {
+             t.g.settings.DrawCount = 3;
+             t.SetPile(WastePile, {w1, w2, w3, CardOf(10, 3), CardOf(11, 1), queen});
+             t.SetPile(1, {CardOf(13, 0)});
+             t.Repaint();
+             t.Press(135, 40);  // the queen, onto the king
+             t.Move(105, 188);
+             t.Release(105, 188);
+         },
+         120, 40, 115, 30, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayTable t;
+        t.ClearPiles();
+        c.setup(t);
+        t.g.play.UndoAvailable = true;
+        const std::vector<uint32_t> board = t.board().Pixels, window = t.window().Pixels;
+        std::vector<std::vector<uint8_t>> piles;
+        for (int p = 1; p <= PileCount; ++p) piles.push_back(t.CardsOf(p));
+
+        t.Press(c.pressX, c.pressY);
+        ASSERT_GT(t.g.play.DragCount, 0);
+        t.Move(600, 470);
+        t.tk.sounds.clear();
+        t.Release(600, 470);
+
+        EXPECT_EQ(t.g.play.DragX, c.targetX);
+        EXPECT_EQ(t.g.play.DragY, c.targetY);
+        EXPECT_EQ(t.g.play.DragCount, 0);
+        EXPECT_FALSE(t.g.play.Dragging);
+        if (c.wasteTaken != kAnyFanCount) {
+            EXPECT_EQ(t.g.play.WasteTaken, c.wasteTaken);
+        }
+        EXPECT_TRUE(t.g.play.UndoAvailable);
+        EXPECT_TRUE(t.tk.sounds.empty());
+        for (int p = 1; p <= PileCount; ++p) EXPECT_EQ(t.CardsOf(p), piles[p - 1]) << p;
+        EXPECT_TRUE(t.board().Pixels == board);
+        EXPECT_TRUE(t.window().Pixels == window);
+    }
+}
+
+}  // namespace
+}  // namespace vesk::test

@@ -1,0 +1,237 @@
+// Releasing held cards over a column or a foundation: drop zones, move rules, the undo record,
+// sounds and repaints.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "support/play_fixture.h"
+
+namespace vesk::test {
+namespace {
+
+constexpr int kFoundation1 = FirstFoundation;  // suit 0
+const Clip kNoSound;
+
+struct DropTest : ::testing::Test, PlayTable {
+    DropTest() { ClearPiles(); }
+};
+
+TEST_F(DropTest, ColumnZoneSpansThirtySevenEachSideAndFromTwentyFiveAboveToNinetyFiveBelow) {
+    struct Case {
+        int column, px, py;
+        bool drops;
+    } cases[] = {
+        // Column 3 at x 250 with one card: a new card would lie at y 178.
+        {3, 250 - 37, 164, true},
+        {3, 250 - 38, 164, false},
+        {3, 250 + 36, 164, true},
+        {3, 250 + 37, 164, false},
+        {3, 250, 164 - 25, true},
+        {3, 250, 164 - 26, false},
+        {3, 250, 178 + 95, true},
+        {3, 250, 178 + 96, false},
+        // Empty column 4 at x 325.
+        {4, 325, 164 + 95, true},
+        {4, 325, 164 + 96, false},
+        {4, 325, 164 - 25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "column " << c.column << " at " << c.px << "," << c.py);
+        PlayTable t;
+        t.ClearPiles();
+        t.SetPile(3, {CardOf(13, 0)});
+        const uint8_t held = c.column == 3 ? CardOf(12, 2) : CardOf(13, 3);
+        t.Hold({held}, DragKindTableau, 6);
+        EXPECT_EQ(DropOnTableau(t.g, c.px, c.py), c.drops);
+        EXPECT_EQ(t.pile(c.column).Top() == held, c.drops);
+        EXPECT_EQ(t.g.play.Dragging, !c.drops);
+        EXPECT_EQ(t.g.play.DragCount, c.drops ? 0 : 1);
+    }
+}
+
+TEST_F(DropTest, FoundationZoneReachesFiftySevenAboveAndBelow) {
+    const int x = FoundationLeft, y = TopRowY;
+    const struct {
+        int px, py;
+        bool drops;
+    } cases[] = {
+        {x - 37, y, true}, {x - 38, y, false}, {x + 36, y, true}, {x + 37, y, false},
+        {x, y - 57, true}, {x, y - 58, false}, {x, y + 57, true}, {x, y + 58, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.px << "," << c.py);
+        PlayTable t;
+        t.ClearPiles();
+        t.Hold({CardOf(1, 0)}, DragKindWaste, WastePile);
+        EXPECT_EQ(DropOnFoundation(t.g, c.px, c.py), c.drops);
+        EXPECT_EQ(t.pile(kFoundation1).Count, c.drops ? 1 : 0);
+    }
+}
+
+TEST_F(DropTest, ColumnTakesKingsWhenEmptyElseTheOtherColourOneRankLower) {
+    const struct {
+        const char* name;
+        uint8_t top;  // 0: empty column
+        uint8_t topFace;
+        std::initializer_list<uint8_t> held;
+        uint8_t heldFace;
+        bool drops;
+    } cases[] = {
+        {"king on empty", 0, 0, {CardOf(13, 2)}, FaceUp, true},
+        {"king with a run on empty", 0, 0, {CardOf(13, 2), CardOf(12, 0)}, FaceUp, true},
+        {"queen on empty", 0, 0, {CardOf(12, 2)}, FaceUp, false},
+        {"red on black", CardOf(13, 0), FaceUp, {CardOf(12, 2)}, FaceUp, true},
+        {"black on red", CardOf(13, 3), FaceUp, {CardOf(12, 1)}, FaceUp, true},
+        {"suits 0 and 1 share a colour", CardOf(13, 0), FaceUp, {CardOf(12, 1)}, FaceUp, false},
+        {"suits 2 and 3 share a colour", CardOf(13, 2), FaceUp, {CardOf(12, 3)}, FaceUp, false},
+        {"two ranks lower", CardOf(13, 0), FaceUp, {CardOf(11, 2)}, FaceUp, false},
+        {"one rank higher", CardOf(12, 0), FaceUp, {CardOf(13, 2)}, FaceUp, false},
+        {"on a face-down card", CardOf(13, 0), FaceDown, {CardOf(12, 2)}, FaceUp, true},
+        {"held card face down", CardOf(13, 0), FaceUp, {CardOf(12, 2)}, FaceDown, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayTable t;
+        t.ClearPiles();
+        if (c.top != 0) {
+            if (c.topFace == FaceUp)
+                t.SetColumn(2, {}, {c.top});
+            else
+                t.SetColumn(2, {c.top}, {});
+        }
+        t.Hold(c.held, DragKindWaste, WastePile);
+        t.g.model.Deck[t.g.play.DragCards[0]].Face = c.heldFace;
+        EXPECT_EQ(DropOnTableau(t.g, t.pile(2).X, t.pile(2).Y + 14 * t.pile(2).Count), c.drops);
+        EXPECT_EQ(t.pile(2).Count, (c.top != 0) + (c.drops ? int(c.held.size()) : 0));
+        if (c.top != 0) {
+            EXPECT_EQ(t.g.model.Deck[c.top].Face, c.topFace);
+        }
+    }
+}
+
+TEST_F(DropTest, FoundationTakesOnlyItsSuitAceFirstAndSingleCards) {
+    const struct {
+        const char* name;
+        int foundation;  // 1..4
+        std::initializer_list<uint8_t> on;
+        std::initializer_list<uint8_t> held;
+        uint8_t heldFace;
+        bool drops;
+    } cases[] = {
+        {"ace on its own", 1, {}, {CardOf(1, 0)}, FaceUp, true},
+        {"ace of suit 3", 4, {}, {CardOf(1, 3)}, FaceUp, true},
+        {"ace on another suit's", 2, {}, {CardOf(1, 0)}, FaceUp, false},
+        {"two on empty", 1, {}, {CardOf(2, 0)}, FaceUp, false},
+        {"next rank", 1, {CardOf(1, 0)}, {CardOf(2, 0)}, FaceUp, true},
+        {"skipped rank", 1, {CardOf(1, 0)}, {CardOf(3, 0)}, FaceUp, false},
+        {"next rank, other suit", 1, {CardOf(1, 0)}, {CardOf(2, 1)}, FaceUp, false},
+        {"face down", 1, {CardOf(1, 0)}, {CardOf(2, 0)}, FaceDown, false},
+        {"a run", 1, {CardOf(1, 0)}, {CardOf(2, 0), CardOf(1, 2)}, FaceUp, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayTable t;
+        t.ClearPiles();
+        const int pile = FirstFoundation + c.foundation - 1;
+        t.SetPile(pile, c.on);
+        t.Hold(c.held, DragKindTableau, 1);
+        t.g.model.Deck[t.g.play.DragCards[0]].Face = c.heldFace;
+        EXPECT_EQ(DropOnFoundation(t.g, t.pile(pile).X, t.pile(pile).Y), c.drops);
+        EXPECT_EQ(t.pile(pile).Count, int(c.on.size()) + (c.drops ? 1 : 0));
+    }
+}
+
+// Every accepted drop is the move Undo takes back; cards put back where they came from make no
+// sound, all others the move or goal sound.
+TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
+    const struct {
+        const char* name;
+        uint8_t kind, source;
+        bool toFoundation;
+        UndoRecord undo;
+        const Clip* sound;
+    } cases[] = {
+        {"column to column", DragKindTableau, 5, false, {2, 5, 2}, nullptr},
+        {"back on its own column", DragKindTableau, 2, false, {2, 2, 2}, &kNoSound},
+        {"waste to column", DragKindWaste, WastePile, false, {2, WastePile, 2}, nullptr},
+        {"foundation to column", DragKindFoundation, 9, false, {2, 9, 2}, nullptr},
+        {"column to foundation", DragKindTableau, 5, true, {1, 5, 8}, nullptr},
+        {"waste to foundation", DragKindWaste, WastePile, true, {1, WastePile, 8}, nullptr},
+        {"back on its own foundation", DragKindFoundation, 8, true, {1, 8, 8}, &kNoSound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayTable t;
+        t.ClearPiles();
+        t.SetPile(2, {CardOf(13, 0)});
+        t.SetPile(kFoundation1, {CardOf(1, 0)});
+        t.Repaint();
+        if (c.toFoundation)
+            t.Hold({CardOf(2, 0)}, c.kind, c.source);
+        else
+            t.Hold({CardOf(12, 2), CardOf(11, 0)}, c.kind, c.source);
+        const int target = c.toFoundation ? kFoundation1 : 2;
+        const int x = t.pile(target).X, y = t.pile(target).Y + (c.toFoundation ? 0 : 14);
+        t.Release(x, y);
+        EXPECT_EQ(t.g.play.UndoMove.Count, c.undo.Count);
+        EXPECT_EQ(t.g.play.UndoMove.FromPile, c.undo.FromPile);
+        EXPECT_EQ(t.g.play.UndoMove.ToPile, c.undo.ToPile);
+        EXPECT_TRUE(t.g.play.UndoAvailable);
+        EXPECT_FALSE(t.g.play.Dragging);
+        const Clip& expected = c.sound          ? *c.sound
+                               : c.toFoundation ? t.g.sound.GoalSound
+                                                : t.g.sound.MoveSound;
+        if (expected.empty()) {
+            EXPECT_TRUE(t.tk.sounds.empty());
+        } else {
+            ASSERT_EQ(t.tk.sounds.size(), 1u);
+            EXPECT_EQ(t.tk.sounds[0].Clip, expected);
+        }
+        // The target is repainted and the board shown.
+        const uint8_t top = t.pile(target).Top();
+        EXPECT_TRUE(t.ShowsFace(t.window(), x, y + (c.toFoundation ? 0 : 14), top));
+        EXPECT_TRUE(t.window().Pixels == t.board().Pixels);
+    }
+}
+
+TEST_F(DropTest, ClickOnAFittingFaceUpCardRecordsAMoveOntoItsOwnColumn) {
+    SetColumn(2, {}, {CardOf(13, 0), CardOf(12, 2)});
+    Repaint();
+    Click(ColumnLeft + ColumnSpacing + 5, ColumnTop + 20);
+    EXPECT_EQ(CardsOf(2), (std::vector<uint8_t>{CardOf(13, 0), CardOf(12, 2)}));
+    EXPECT_TRUE(g.play.UndoAvailable);
+    EXPECT_EQ(g.play.UndoMove.ToPile, 2);
+    EXPECT_EQ(g.play.UndoMove.FromPile, 2);
+    EXPECT_TRUE(tk.sounds.empty());
+}
+
+TEST_F(DropTest, RunReleasedOverAFoundationGlidesBack) {
+    SetPile(kFoundation1, {CardOf(1, 0)});
+    SetPile(5, {CardOf(3, 1)});
+    Repaint();
+    Hold({CardOf(2, 0), CardOf(1, 2)}, DragKindTableau, 5, FoundationLeft, TopRowY);
+    Release(FoundationLeft, TopRowY);
+    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_EQ(CardsOf(5), (std::vector<uint8_t>{CardOf(3, 1), CardOf(2, 0), CardOf(1, 2)}));
+    EXPECT_EQ(pile(kFoundation1).Count, 1);
+    EXPECT_FALSE(g.play.UndoAvailable);
+}
+
+TEST_F(DropTest, LastFanCardOnAFoundationShowsTheNextCardsAtOnce) {
+    g.settings.DrawCount = 3;
+    const uint8_t a = CardOf(5, 1), b = CardOf(6, 1), c = CardOf(7, 1);
+    SetPile(WastePile, {a, b, c});
+    g.play.WasteTaken = 3;
+    Hold({CardOf(1, 0)}, DragKindWaste, WastePile);
+    Release(FoundationLeft, TopRowY);
+    EXPECT_EQ(pile(kFoundation1).Count, 1);
+    EXPECT_EQ(g.play.WasteTaken, 0);
+    EXPECT_EQ(WasteTopSlot(g), 2);
+    EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, a));
+    EXPECT_TRUE(ShowsFace(window(), WasteLeft + 30, TopRowY, c));
+}
+
+}  // namespace
+}  // namespace vesk::test

@@ -1,0 +1,308 @@
+// Loading picture files, making and freeing surfaces, tiling the background and the start-up
+// load that counts styles and backgrounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "render/picture.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+#include "support/fake_toolkit.h"
+#include "support/fixture_sheets.h"
+
+namespace vesk {
+namespace {
+
+using test::FakeToolkit;
+using test::ProgramEnded;
+using test::Sheet;
+using test::SheetPixel;
+
+constexpr uint32_t kFelt = 0xFF1E5A32u;
+
+struct RenderPictureTest : ::testing::Test {
+    FakeToolkit tk;
+    Game g{tk};
+
+    RenderPictureTest() {
+        g.shell.DataPath = "/data/";
+        g.shell.BoardWidth = 640;
+        g.shell.BoardHeight = 480;
+    }
+
+    Picture Load(const std::string& path) {
+        Picture p;
+        p.Path = path;
+        LoadImageFile(g, p);
+        return p;
+    }
+
+    // The background surface reports every copy into it, so a test can count the tiles.
+    void PrepareBackgroundSurface() {
+        g.render.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+        g.render.BackgroundSurface.DC.Presenter = &tk;
+    }
+};
+
+TEST_F(RenderPictureTest, LoadsPixelsAndSizeAndMakesThemOpaque) {
+    DecodedPicture decoded = test::OpaqueSheet(Sheet::Court, 3, 2);
+    decoded.Pixels[4] &= kColourBits;  // a decoder that leaves the alpha byte empty
+    tk.pictures["/data/a.bmp"] = decoded;
+    const Picture p = Load("/data/a.bmp");
+    EXPECT_EQ(p.Path, "/data/a.bmp");
+    EXPECT_EQ(p.Width, 3);
+    EXPECT_EQ(p.Height, 2);
+    EXPECT_EQ(p.DC.At(2, 1), SheetPixel(Sheet::Court, 2, 1));
+    EXPECT_EQ(p.DC.At(1, 1), SheetPixel(Sheet::Court, 1, 1));
+    EXPECT_TRUE(tk.messageBoxes.empty());
+}
+
+TEST_F(RenderPictureTest, MissingFileLeavesALoadedRecordUnchanged) {
+    tk.pictures["/data/a.bmp"] = FakeToolkit::SolidPicture(4, 5, 0x123456);
+    Picture p = Load("/data/a.bmp");
+    p.Path = "/data/missing.bmp";
+    LoadImageFile(g, p);
+    EXPECT_EQ(p.Width, 4);
+    EXPECT_EQ(p.Height, 5);
+    EXPECT_EQ(p.DC.At(3, 4), 0xFF123456u);
+    EXPECT_TRUE(tk.messageBoxes.empty());
+}
+
+// Files that exist but give no picture: not a picture at all, an empty decode, a zero size.
+void AddUndecodable(FakeToolkit& tk, int which, const std::string& path) {
+    DecodedPicture empty = FakeToolkit::SolidPicture(0, 7, 0x1);
+    switch (which) {
+        case 0:
+            tk.files[path] = {'n', 'o', 't'};
+            break;
+        case 1:
+            tk.pictures[path] = DecodedPicture{};
+            break;
+        default:
+            tk.pictures[path] = empty;
+            break;
+    }
+}
+
+TEST_F(RenderPictureTest, UndecodableFileAnsweredYesGoesOnWithAnEmptyRecord) {
+    for (int which = 0; which < 3; ++which) {
+        FakeToolkit local;
+        Game game(local);
+        AddUndecodable(local, which, "/data/bad.bmp");
+        local.pictures["/data/good.bmp"] = FakeToolkit::SolidPicture(4, 4, 0x1);
+        Picture p;
+        p.Path = "/data/good.bmp";
+        LoadImageFile(game, p);
+        p.Path = "/data/bad.bmp";
+        LoadImageFile(game, p);  // the fake answers Yes
+        ASSERT_EQ(local.messageBoxes.size(), 1u) << which;
+        const test::MessageBoxCall& box = local.messageBoxes[0];
+        EXPECT_EQ(box.Text,
+                  "Error: Unable to load resource file /data/bad.bmp.\r\n"
+                  "Continue anyway (not recommended)?");
+        EXPECT_EQ(box.Title, "Resource Missing");
+        EXPECT_EQ(box.Buttons, MsgButtons::YesNo);
+        EXPECT_EQ(box.Icon, MsgIcon::Question);
+        EXPECT_TRUE(p.DC.IsNull()) << which;
+        EXPECT_EQ(p.Width, 0);
+        EXPECT_EQ(p.Height, 0);
+        EXPECT_EQ(local.endCount, 0);
+    }
+}
+
+TEST_F(RenderPictureTest, UndecodableFileAnsweredNoCleansUpAndEnds) {
+    AddUndecodable(tk, 0, "/data/bad.bmp");
+    tk.answers.push_back(MsgResult::No);
+    g.shell.SettingsSection = "tester";
+    g.settings.FrontStyle = 3;
+    Picture p;
+    p.Path = "/data/bad.bmp";
+    EXPECT_THROW(LoadImageFile(g, p), ProgramEnded);
+    EXPECT_EQ(tk.endCount, 1);
+    EXPECT_EQ(tk.settings["VeskSol/tester/Front"], "3");  // CleanUp saved the settings
+}
+
+TEST_F(RenderPictureTest, CreateSurfaceMakesASurfaceOfTheAskedSize) {
+    const Picture s = CreateSurface(g, 128, 376);
+    EXPECT_TRUE(s.Path.empty());
+    EXPECT_EQ(s.Width, 128);
+    EXPECT_EQ(s.Height, 376);
+    EXPECT_EQ(s.DC.Width, 128);
+    EXPECT_EQ(s.DC.Height, 376);
+    EXPECT_EQ(s.DC.Pixels.size(), 128u * 376u);
+    EXPECT_TRUE(tk.messageBoxes.empty());
+}
+
+TEST_F(RenderPictureTest, CreateSurfaceReportsSizesItCannotMake) {
+    struct Case {
+        int w, h;
+        int16_t keptW, keptH;
+    };
+    for (const Case& c : {Case{0, 10, 0, 10}, Case{10, -5, 10, 0}, Case{40000, 2, 32767, 2}}) {
+        tk.messageBoxes.clear();
+        const Picture s = CreateSurface(g, c.w, c.h);
+        EXPECT_TRUE(s.DC.IsNull());
+        EXPECT_EQ(s.Width, c.keptW);
+        EXPECT_EQ(s.Height, c.keptH);
+        ASSERT_EQ(tk.messageBoxes.size(), 1u);
+        EXPECT_EQ(tk.messageBoxes[0].Text, "Failed to create memory bitmap!");
+        EXPECT_EQ(tk.messageBoxes[0].Title, kApplicationTitle);
+        EXPECT_EQ(tk.messageBoxes[0].Buttons, MsgButtons::Ok);
+    }
+}
+
+TEST_F(RenderPictureTest, FreeImageTwiceAndOnAnEmptyRecordIsHarmless) {
+    tk.pictures["/data/a.bmp"] = FakeToolkit::SolidPicture(4, 5, 0x1);
+    Picture p = Load("/data/a.bmp");
+    FreeImage(p);
+    EXPECT_TRUE(p.DC.IsNull());
+    EXPECT_EQ(p.Width, 0);
+    EXPECT_EQ(p.Height, 0);
+    EXPECT_EQ(p.Path, "/data/a.bmp");  // a reload reads the same file
+    FreeImage(p);
+    EXPECT_TRUE(p.DC.IsNull());
+    LoadImageFile(g, p);
+    EXPECT_EQ(p.Width, 4);
+}
+
+TEST_F(RenderPictureTest, TilesWholeCopiesFromTheTopLeftAndFreesThePicture) {
+    struct Case {
+        int w, h;
+        size_t copies;
+    };
+    for (const Case& c : {Case{100, 100, 7 * 5}, Case{700, 500, 1}, Case{64, 50, 10 * 10}}) {
+        tk.shownRects.clear();
+        PrepareBackgroundSurface();
+        tk.pictures["/data/bg.jpg"] = test::OpaqueSheet(Sheet::Background, c.w, c.h);
+        g.render.BackgroundPicture.Path = "/data/bg.jpg";
+        LoadImageFile(g, g.render.BackgroundPicture);
+        TileBackground(g);
+
+        EXPECT_EQ(tk.shownRects.size(), c.copies) << c.w;
+        EXPECT_EQ(tk.shownRects.front(),
+                  (std::array<int, 4>{0, 0, std::min(c.w, 640), std::min(c.h, 480)}));
+        const Surface& bg = g.render.BackgroundSurface.DC;
+        for (int y = 0; y < bg.Height; y += 7)
+            for (int x = 0; x < bg.Width; x += 3)
+                ASSERT_EQ(bg.At(x, y), SheetPixel(Sheet::Background, x % c.w, y % c.h))
+                    << c.w << " at " << x << "," << y;
+        EXPECT_EQ(bg.At(639, 479), SheetPixel(Sheet::Background, 639 % c.w, 479 % c.h));
+        EXPECT_TRUE(g.render.BackgroundPicture.DC.IsNull());
+        EXPECT_EQ(g.render.BackgroundPicture.Width, 0);
+    }
+}
+
+TEST_F(RenderPictureTest, TilingWithoutABackgroundPictureShowsPlainFelt) {
+    PrepareBackgroundSurface();
+    TileBackground(g);
+    const Surface& bg = g.render.BackgroundSurface.DC;
+    EXPECT_EQ(bg.At(0, 0), kFelt);
+    EXPECT_EQ(bg.At(639, 479), kFelt);
+}
+
+TEST_F(RenderPictureTest, BackgroundFileNamesAreNumberedInDecimal) {
+    EXPECT_EQ(BackgroundFileName(g, 1), "/data/BG/BG1.JPG");
+    EXPECT_EQ(BackgroundFileName(g, 10), "/data/BG/BG10.JPG");
+}
+
+// The start-up load, with every file the other subsystems need present.
+struct RenderLoadResourcesTest : ::testing::Test {
+    FakeToolkit tk;
+    Game g{tk};
+
+    RenderLoadResourcesTest() {
+        g.shell.DataPath = "/data/";
+        g.shell.BoardWidth = 646;
+        g.shell.BoardHeight = 486;
+        test::AddFixtureSheets(tk, g.shell.DataPath);
+        for (const char* sound : {"Snd1.wav", "Win.wav", "Win2.wav"})
+            tk.files[g.shell.DataPath + sound] = {'R', 'I', 'F', 'F'};
+    }
+    void AddBackground(int n) {
+        tk.pictures[BackgroundFileName(g, n)] = test::OpaqueSheet(Sheet::Background, 50, 40);
+    }
+};
+
+TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackground) {
+    AddBackground(1);
+    AddBackground(2);
+    g.settings.BackgroundIndex = 1;
+    LoadResources(g);
+    const RenderState& r = g.render;
+    EXPECT_EQ(r.PipsPicture.Path, "/data/SORT.BMP");
+    EXPECT_EQ(r.GoalPicture.Width, 256);
+    EXPECT_EQ(r.CourtPicture.Height, 70);
+    EXPECT_EQ(r.FrontStyleCount, test::kFixtureFrontStyles);
+    EXPECT_EQ(r.BackStyleCount, test::kFixtureBackStyles);
+    EXPECT_EQ(r.BackgroundCount, 2);
+    for (const Picture* s : {&r.BackgroundSurface, &r.BoardSurface}) {
+        EXPECT_EQ(s->DC.Width, 646);
+        EXPECT_EQ(s->DC.Height, 486);
+    }
+    EXPECT_EQ(r.DragSurface.DC.Width, 128);
+    EXPECT_EQ(r.DragSurface.DC.Height, 376);
+    EXPECT_EQ(r.BackgroundSurface.DC.At(60, 45), SheetPixel(Sheet::Background, 10, 5));
+    EXPECT_TRUE(r.BackgroundPicture.DC.IsNull());
+    EXPECT_TRUE(tk.messageBoxes.empty());
+}
+
+TEST_F(RenderLoadResourcesTest, StyleCountsAreWholeCardRowsOfTheSheets) {
+    struct Case {
+        int frontHeight, backHeight;
+        int16_t fronts, backs;
+    };
+    for (const Case& c : {Case{520, 312, 5, 3}, Case{519, 103, 4, 0}}) {
+        FakeToolkit local;
+        Game game(local);
+        game.shell.DataPath = "/data/";
+        game.shell.BoardWidth = 10;
+        game.shell.BoardHeight = 10;
+        local.files = tk.files;
+        local.pictures = tk.pictures;
+        local.pictures["/data/FRONT.BMP"] = test::OpaqueSheet(Sheet::Fronts, 64, c.frontHeight);
+        local.pictures["/data/BACK.BMP"] = test::OpaqueSheet(Sheet::Backs, 128, c.backHeight);
+        LoadResources(game);
+        EXPECT_EQ(game.render.FrontStyleCount, c.fronts) << c.frontHeight;
+        EXPECT_EQ(game.render.BackStyleCount, c.backs) << c.backHeight;
+    }
+}
+
+TEST_F(RenderLoadResourcesTest, MissingSheetsAreSkippedSilentlyAndCountNoStyles) {
+    tk.pictures.erase("/data/FRONT.BMP");
+    tk.pictures.erase("/data/SORT.BMP");
+    LoadResources(g);
+    EXPECT_TRUE(g.render.PipsPicture.DC.IsNull());
+    EXPECT_EQ(g.render.FrontStyleCount, 0);
+    EXPECT_EQ(g.render.BackgroundCount, -1);
+    EXPECT_EQ(g.render.BackgroundSurface.DC.At(0, 0), kFelt);
+    EXPECT_TRUE(tk.messageBoxes.empty());
+}
+
+TEST_F(RenderLoadResourcesTest, BackgroundsAreCountedUpToTheFirstGap) {
+    struct Case {
+        std::vector<int> present;
+        int16_t count;
+    };
+    std::vector<int> many;
+    for (int n = 1; n <= 300; ++n) many.push_back(n);
+    for (const Case& c : {Case{{1, 2, 4}, 2}, Case{{4}, -1}, Case{many, 254}}) {
+        FakeToolkit local;
+        Game game(local);
+        game.shell.DataPath = "/data/";
+        game.shell.BoardWidth = 10;
+        game.shell.BoardHeight = 10;
+        local.files = tk.files;
+        local.pictures = tk.pictures;
+        for (int n : c.present) local.files[BackgroundFileName(game, n)] = {};
+        local.pictures[BackgroundFileName(game, 1)] = test::OpaqueSheet(Sheet::Background, 5, 5);
+        if (c.present.front() != 1) local.pictures.erase(BackgroundFileName(game, 1));
+        LoadResources(game);
+        EXPECT_EQ(game.render.BackgroundCount, c.count) << c.present.size();
+    }
+}
+
+}  // namespace
+}  // namespace vesk

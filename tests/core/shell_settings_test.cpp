@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "support/shell_fixture.h"
+
+namespace vesk {
+namespace {
+
+using test::FakeToolkit;
+
+class SettingsTest : public test::ShellFixture {};
+
+TEST_F(SettingsTest, MissingKeysGiveTheFirstRunDefaults) {
+    LoadSettings(g);
+    const Settings& s = g.settings;
+    EXPECT_EQ(s.FrontStyle, 0);
+    EXPECT_EQ(s.BackStyle, 0);
+    EXPECT_EQ(s.BackgroundIndex, 0);
+    EXPECT_EQ(s.DrawCount, 1);
+    EXPECT_EQ(s.MoveSoundIndex, 0);
+    EXPECT_EQ(s.GoalSoundIndex, 1);
+    EXPECT_EQ(s.Language, "EN");
+    EXPECT_TRUE(s.PlaySounds);
+    EXPECT_FALSE(s.DebugMode);
+    EXPECT_FALSE(tk.menus.Find("mnuTopDebug")->Visible);
+    EXPECT_EQ(tk.settingsWrites, 0);
+}
+
+TEST_F(SettingsTest, ReadingRules) {
+    using Field = std::function<int(const Settings&)>;
+    const Field draw = [](const Settings& s) { return s.DrawCount; };
+    const Field sounds = [](const Settings& s) { return s.PlaySounds ? 1 : 0; };
+    const Field debug = [](const Settings& s) { return s.DebugMode ? 1 : 0; };
+    const Field front = [](const Settings& s) { return s.FrontStyle; };
+    const Field goal = [](const Settings& s) { return s.GoalSoundIndex; };
+    const struct {
+        const char* key;
+        const char* stored;
+        Field field;
+        int expected;
+    } cases[] = {
+        {"Draw", "2", draw, 1},
+        {"Draw", "0", draw, 1},
+        {"Draw", "3", draw, 3},
+        {"Draw", "259", draw, 1},  // does not fit a byte: read as the default, not as 3
+        {"PlaySounds", "1", sounds, 1},
+        {"PlaySounds", " 1 ", sounds, 1},
+        {"PlaySounds", "-1", sounds, 0},
+        {"PlaySounds", "0", sounds, 0},
+        {"PlaySounds", "on", sounds, 0},
+        {"Version", "Release", debug, 0},
+        {"Version", "release", debug, 1},
+        {"Version", "Debug", debug, 1},
+        {"Version", "", debug, 1},
+        {"Front", "12", front, 12},
+        {"Front", "-1", front, -1},  // kept for the range check
+        // Text that is no number, or does not fit 16 bits, reads as the missing key's default.
+        {"Front", "abc", front, 0},
+        {"Front", "3x", front, 0},
+        {"Front", "40000", front, 0},
+        {"GoalMove", "", goal, 1},
+        {"GoalMove", "1.5", goal, 1},
+        {"GoalMove", "-32768", goal, -32768},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=\"" + c.stored + "\"");
+        tk.settings.clear();
+        StoreSetting(c.key, c.stored);
+        LoadSettings(g);
+        EXPECT_EQ(c.field(g.settings), c.expected);
+    }
+}
+
+TEST_F(SettingsTest, LanguageMustMatchACodeExactly) {
+    const std::pair<const char*, const char*> cases[] = {{"DE", "DE"}, {"NO", "NO"}, {"EN", "EN"},
+                                                         {"de", "EN"}, {"FR", "EN"}, {" DE", "EN"}};
+    for (const auto& [stored, expected] : cases) {
+        StoreSetting("Language", stored);
+        LoadSettings(g);
+        EXPECT_EQ(g.settings.Language, expected) << stored;
+    }
+}
+
+TEST_F(SettingsTest, DebugVersionShowsTheDebugMenu) {
+    StoreSetting("Version", "Debug");
+    LoadSettings(g);
+    EXPECT_TRUE(Menu("mnuTopDebug").Visible);
+    EXPECT_TRUE(tk.menus.Find("mnuTopDebug")->Visible);
+}
+
+TEST_F(SettingsTest, ValidationBringsChoicesIntoRange) {
+    g.render.FrontStyleCount = 3;
+    g.render.BackStyleCount = 2;
+    g.render.BackgroundCount = 2;
+    g.sound.SoundCount = 1;
+    AddFile("BG/BG1.JPG");
+    AddFile("BG/BG2.JPG");
+    AddFile("BG/BG5.JPG");  // beyond a gap in the numbering
+
+    const struct {
+        int16_t front, back, background, move, goal;
+        int16_t wantFront, wantBack, wantBackground, wantMove, wantGoal;
+    } cases[] = {
+        {2, 1, 1, 0, 1, /**/ 2, 1, 1, 0, 0},      // one sound file: the goal sound falls back
+        {3, 2, 4, 1, 0, /**/ 0, 0, 4, 0, 0},      // counts reached; BG5 exists past the gap
+        {-1, -1, 2, -1, -5, /**/ 0, 0, 0, 0, 0},  // BG3 is missing
+        {0, 0, -1, 0, 0, /**/ 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        g.settings.FrontStyle = c.front;
+        g.settings.BackStyle = c.back;
+        g.settings.BackgroundIndex = c.background;
+        g.settings.MoveSoundIndex = c.move;
+        g.settings.GoalSoundIndex = c.goal;
+        ValidateSettings(g);
+        EXPECT_EQ(g.settings.FrontStyle, c.wantFront);
+        EXPECT_EQ(g.settings.BackStyle, c.wantBack);
+        EXPECT_EQ(g.settings.BackgroundIndex, c.wantBackground);
+        EXPECT_EQ(g.settings.MoveSoundIndex, c.wantMove);
+        EXPECT_EQ(g.settings.GoalSoundIndex, c.wantGoal);
+    }
+}
+
+TEST_F(SettingsTest, NoSoundFilesPutBothSoundsOnTheFirst) {
+    g.sound.SoundCount = -1;
+    g.settings.GoalSoundIndex = 1;
+    ValidateSettings(g);
+    EXPECT_EQ(g.settings.GoalSoundIndex, 0);
+}
+
+// Remembers the order of the writes.
+class RecordingToolkit : public FakeToolkit {
+  public:
+    std::vector<std::pair<std::string, std::string>> writes;
+    void WriteSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override {
+        writes.emplace_back(app + "/" + section + "/" + key, value);
+        FakeToolkit::WriteSetting(app, section, key, value);
+    }
+};
+
+TEST(SaveSettingsTest, WritesAllNineKeysInOrder) {
+    RecordingToolkit tk;
+    Game g{tk};
+    g.shell.SettingsSection = "$Default$";
+    g.settings = {2, 1, 4, 3, 5, 0, "NO", false, true};
+    SaveSettings(g);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"VeskSol/$Default$/Front", "2"},        {"VeskSol/$Default$/Deck", "1"},
+        {"VeskSol/$Default$/BG", "4"},           {"VeskSol/$Default$/Draw", "3"},
+        {"VeskSol/$Default$/OrdinaryMove", "5"}, {"VeskSol/$Default$/GoalMove", "0"},
+        {"VeskSol/$Default$/Language", "NO"},    {"VeskSol/$Default$/PlaySounds", "0"},
+        {"VeskSol/$Default$/Version", "Debug"},
+    };
+    EXPECT_EQ(tk.writes, expected);
+
+    g.settings.PlaySounds = true;
+    g.settings.DebugMode = false;
+    g.settings.FrontStyle = -1;
+    SaveSettings(g);
+    EXPECT_EQ(tk.settings["VeskSol/$Default$/PlaySounds"], "1");
+    EXPECT_EQ(tk.settings["VeskSol/$Default$/Version"], "Release");
+    EXPECT_EQ(tk.settings["VeskSol/$Default$/Front"], "-1");
+}
+
+TEST_F(SettingsTest, SavedSettingsReadBackUnchanged) {
+    g.settings = {2, 1, 4, 3, 5, 0, "DE", false, true};
+    SaveSettings(g);
+    Game other{tk};
+    other.shell.SettingsSection = test::kTestSection;
+    LoadSettings(other);
+    const Settings& s = other.settings;
+    EXPECT_EQ(std::tie(s.FrontStyle, s.BackStyle, s.BackgroundIndex, s.DrawCount, s.MoveSoundIndex,
+                       s.GoalSoundIndex, s.Language, s.PlaySounds, s.DebugMode),
+              std::make_tuple(int16_t{2}, int16_t{1}, int16_t{4}, uint8_t{3}, int16_t{5},
+                              int16_t{0}, std::string("DE"), false, true));
+}
+
+TEST_F(SettingsTest, ResetSettingsTilesTheFirstBackgroundAndIsSavedAtShutdown) {
+    constexpr uint32_t kFirstBackground = 0xFF123456;
+    tk.pictures["/opt/vesk/BG/BG1.JPG"] = FakeToolkit::SolidPicture(8, 8, kFirstBackground);
+    g.shell.BoardWidth = 16;
+    g.shell.BoardHeight = 16;
+    g.render.BackgroundSurface = CreateSurface(g, 16, 16);
+    g.settings.FrontStyle = 2;
+    g.settings.BackStyle = 1;
+    g.settings.BackgroundIndex = 3;
+    g.settings.DrawCount = 3;
+
+    ResetSettingsCommand(g);
+    EXPECT_EQ(g.render.BackgroundSurface.DC.At(15, 15), kFirstBackground);
+    EXPECT_EQ(g.settings.DrawCount, 3);
+    EXPECT_EQ(tk.settingsWrites, 0);
+
+    CleanUp(g);
+    EXPECT_EQ(StoredSetting("Front"), "0");
+    EXPECT_EQ(StoredSetting("Deck"), "0");
+    EXPECT_EQ(StoredSetting("BG"), "0");
+    EXPECT_EQ(StoredSetting("Draw"), "3");
+}
+
+}  // namespace
+}  // namespace vesk

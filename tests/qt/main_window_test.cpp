@@ -1,0 +1,350 @@
+// The real program's main window, started through the game's Main, driven with synthetic input.
+#include "qt/main_window.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "model/piles.h"
+#include "platform/user_name.h"
+#include "qt/board_widget.h"
+#include "qt/qt_toolkit.h"
+#include "qt/settings_store.h"
+#include "shell/game.h"
+#include "shell/menus.h"
+#include "shell/startup.h"
+
+using namespace vesk;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir settingsDir;
+    std::unique_ptr<QtToolkit> tk;
+    std::unique_ptr<Game> g;
+    std::vector<MessageRequest> prompts;
+    std::deque<MsgResult> answers;
+    int programEnds = 0;
+
+    MainWindow* w() const { return tk->Window(); }
+    BoardWidget* board() const { return w()->Board(); }
+    QString iniFile() const { return settingsDir.path() + "/VeskSol/VeskSol.ini"; }
+
+    // A board point in the window's coordinates, for events sent to the window.
+    QPoint OnWindow(int x, int y) const { return board()->mapTo(w(), QPoint(x, y)); }
+
+    // What the screen shows of the board, read without asking the widget to paint.
+    QImage ScreenBoard() const {
+        const QRect r = board()->geometry();
+        return w()
+            ->screen()
+            ->grabWindow(w()->winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Every pile's cards as (suit, rank, face) from bottom to top.
+    static std::vector<std::vector<int>> PileContents(const Game& game) {
+        std::vector<std::vector<int>> piles;
+        for (int p = 1; p <= PileCount; ++p) {
+            const Pile& pile = game.model.Piles[p];
+            std::vector<int> cards;
+            for (int i = 1; i <= pile.Count; ++i) {
+                const Card& card = game.model.Deck[pile.Cards[i]];
+                cards.push_back(card.Suit * 1000 + card.Rank * 10 + card.Face);
+            }
+            piles.push_back(cards);
+        }
+        return piles;
+    }
+
+    template <class T>
+    T* Find(const char* name) const {
+        return w()->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    void OpenTopMenu(const char* name) {
+        QMenu* menu = Find<QMenu>(name);
+        QVERIFY(menu);
+        QMenuBar* bar = w()->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(settingsDir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
+
+    void init() {
+        QFile::remove(iniFile());
+        prompts.clear();
+        answers.clear();
+        programEnds = 0;
+        QtToolkit::messagePrompt = [this](QWidget*, const MessageRequest& request) {
+            prompts.push_back(request);
+            if (answers.empty()) {
+                return request.Buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
+            }
+            const MsgResult answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+        QtToolkit::endProgramHook = [this] { ++programEnds; };
+
+        tk = std::make_unique<QtToolkit>();
+        g = std::make_unique<Game>(*tk);
+        tk->Attach(*g);
+        QVERIFY(Main(*g));
+        QVERIFY(w());
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        w()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        QVERIFY2(prompts.empty(), "start-up asked a question");
+    }
+
+    void cleanup() {
+        tk.reset();  // the window first: it refers to the game
+        g.reset();
+        QtToolkit::messagePrompt = nullptr;
+        QtToolkit::endProgramHook = nullptr;
+    }
+
+    void startsWithTitleSizeBoardAndStatusBar() {
+        QCOMPARE(w()->objectName(), QString("frmMain"));
+        QCOMPARE(w()->windowTitle(), QString("Talvira Solitaire 1.01"));
+        QCOMPARE(w()->size(), QSize(WindowOuterWidth, WindowOuterHeight));
+        QCOMPARE(w()->pos(), QPoint(tk->ScreenWidth() / 2 - WindowOuterWidth / 2, 0));
+        QCOMPARE(board()->objectName(), QString("board"));
+        QCOMPARE(board()->width(), WindowOuterWidth);
+        QCOMPARE(QSize(g->shell.BoardWidth, g->shell.BoardHeight), board()->size());
+        QVERIFY(board()->height() > 400);  // what menu and status bar leave
+
+        QCOMPARE(w()->statusBar()->objectName(), QString("Status"));
+        QCOMPARE(w()->StatusPanel(1)->text(), QString("Talvira Solitaire 1.01"));
+        QCOMPARE(w()->StatusPanel(1)->width(), 175);
+        QVERIFY(w()->StatusPanel(2)->width() <= g->shell.BoardWidth - 175);
+        QVERIFY(w()->StatusPanel(2)->width() >= g->shell.BoardWidth - 175 - 20);
+        // Both panels lie inside the window, the second trimmed by the bar's margins.
+        QVERIFY(w()->StatusPanel(2)->geometry().right() < w()->statusBar()->width());
+        QCOMPARE(w()->ClockTimer()->objectName(), QString("tmrUpdateTime"));
+        QVERIFY(w()->ClockTimer()->isActive());
+        QCOMPARE(w()->ClockTimer()->interval(), 1000);
+    }
+
+    void clockTicksIntoPanelTwo() {
+        QTRY_VERIFY_WITH_TIMEOUT(w()->StatusPanel(2)->text().endsWith(" 1 s "), 3000);
+        QCOMPARE(w()->StatusPanel(2)->text().size(), 16);
+    }
+
+    void menusAreBuiltFromTheTreeWithTheirNames() {
+        for (const char* name :
+             {"mnuTopFile", "mnuTopOptions", "mnuTopDebug", "mnuTopHelp", "mnuOptionsLanguage",
+              "mnuOptionsSounds", "mnuOptionsSoundsDefsnd", "mnuOptionsRulesDraw"}) {
+            QVERIFY2(Find<QMenu>(name), name);
+        }
+        for (const char* name :
+             {"mnuFileNewgame", "mnuFileUndo", "mnuFile_Sep01", "mnuFileExit", "mnuOptionsLayout",
+              "mnuOptionsLanguageGerman", "mnuOptionsSoundsPlaysounds", "mnuOptionsRulesDrawThree",
+              "mnuDebugWin", "mnuHelpHelp", "mnuHelpAbout", "mnuOptionsSoundsDefsndSnd_0",
+              "mnuOptionsSoundsGoalsndSnd_0"}) {
+            QVERIFY2(Find<QAction>(name), name);
+        }
+        QCOMPARE(Find<QMenu>("mnuTopFile")->title(), QString("&File"));
+        QCOMPARE(Find<QAction>("mnuFileNewgame")->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Find<QAction>("mnuFileUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+        QVERIFY(Find<QAction>("mnuFile_Sep01")->isSeparator());
+        QVERIFY(!Find<QMenu>("mnuTopDebug")->menuAction()->isVisible());
+
+        // Items added at start-up, one per sound file, follow item 0 in order.
+        QMenu* moveSounds = Find<QMenu>("mnuOptionsSoundsDefsnd");
+        const QList<QAction*> items = moveSounds->actions();
+        QCOMPARE(items.size(), int(g->sound.SoundCount));
+        QVERIFY(items.size() >= 2);
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(items[i]->objectName(), QString("mnuOptionsSoundsDefsndSnd_%1").arg(i));
+            QCOMPARE(items[i]->text(), QString("Sound %1").arg(i + 1));
+        }
+    }
+
+    void openingFileMenuDisablesUndoAtStart() {
+        QAction* undo = Find<QAction>("mnuFileUndo");
+        SetMenuEnabled(*g, "mnuFileUndo", -1, true);
+        QVERIFY(undo->isEnabled());
+        OpenTopMenu("mnuTopFile");
+        QVERIFY(!undo->isEnabled());
+    }
+
+    void checkMarksFollowTheGameNotTheClick() {
+        OpenTopMenu("mnuTopOptions");
+        QVERIFY(Find<QAction>("mnuOptionsRulesDrawOne")->isChecked());
+        QVERIFY(!Find<QAction>("mnuOptionsRulesDrawThree")->isChecked());
+        QVERIFY(Find<QAction>("mnuOptionsLanguageEnglish")->isChecked());
+        QVERIFY(Find<QAction>("mnuOptionsSoundsDefsndSnd_0")->isChecked());
+        QVERIFY(!Find<QAction>("mnuOptionsSoundsDefsndSnd_1")->isChecked());
+
+        // Choosing the checked item would toggle a plain checkable action off; the game keeps
+        // it on. Choosing Three Cards changes the rule but not the marks until the menu opens.
+        Find<QAction>("mnuOptionsLanguageEnglish")->trigger();
+        QVERIFY(Find<QAction>("mnuOptionsLanguageEnglish")->isChecked());
+        Find<QAction>("mnuOptionsRulesDrawThree")->trigger();
+        QCOMPARE(int(g->settings.DrawCount), 3);
+        QVERIFY(!Find<QAction>("mnuOptionsRulesDrawThree")->isChecked());
+        OpenTopMenu("mnuTopOptions");
+        QVERIFY(Find<QAction>("mnuOptionsRulesDrawThree")->isChecked());
+        QVERIFY(!Find<QAction>("mnuOptionsRulesDrawOne")->isChecked());
+    }
+
+    void languageChangeRenamesMenusAndTitle() {
+        Find<QAction>("mnuOptionsLanguageGerman")->trigger();
+        QCOMPARE(Find<QMenu>("mnuTopFile")->title(), QString("&Datei"));
+        QCOMPARE(Find<QAction>("mnuFileUndo")->text(), QString::fromUtf8("&Rückgängig"));
+        QCOMPARE(w()->windowTitle(), QString("Talvira Patience 1.01"));
+    }
+
+    void ctrlNAsksAndOnlyYesDealsAgain() {
+        const auto before = PileContents(*g);
+        answers = {MsgResult::No};
+        QTest::keyClick(w()->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(prompts.size(), size_t(1));
+        QCOMPARE(prompts[0].Title, QString("Start New Game?"));
+        QCOMPARE(prompts[0].Buttons, MsgButtons::YesNo);
+        QCOMPARE(prompts[0].Icon, MsgIcon::Question);
+        QVERIFY(PileContents(*g) == before);
+
+        answers = {MsgResult::Yes};
+        QTest::keyClick(w()->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(prompts.size(), size_t(2));
+        QVERIFY(PileContents(*g) != before);  // a fresh shuffle
+    }
+
+    void messageBoxWithoutTitleShowsTheApplicationTitle() {
+        QCOMPARE(tk->MessageBox("text", "", MsgButtons::Ok, MsgIcon::None), MsgResult::Ok);
+        QCOMPARE(prompts.back().Title, QString("Talvira Solitaire"));
+        QCOMPARE(prompts.back().Text, QString("text"));
+    }
+
+    void closingSavesTheSettingsAndEndsTheProgram() {
+        g->settings.Language = "NO";
+        QVERIFY(!QFile::exists(iniFile()));
+        QVERIFY(!w()->close());  // refused: the program ends itself
+        QCOMPARE(programEnds, 1);
+        QVERIFY(QFile::exists(iniFile()));
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, "VeskSol", "VeskSol");
+        const QString group =
+            QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
+        QCOMPARE(stored.value(group + "/Language").toString(), QString("NO"));
+        QCOMPARE(stored.value(group + "/Draw").toString(), QString("1"));
+    }
+
+    void exitMenuEndsTheProgram() {
+        Find<QAction>("mnuFileExit")->trigger();
+        QCOMPARE(programEnds, 1);
+        QVERIFY(QFile::exists(iniFile()));
+    }
+
+    void trueDoubleClickOnStockDrawsTwice() {
+        // The second press of a double-click arrives only as DblClick, which draws again
+        // through the stock; a second MouseDown would have drawn a third card.
+        QCOMPARE(int(g->settings.DrawCount), 1);
+        const Pile& stock = g->model.Piles[StockPile];
+        const Pile& waste = g->model.Piles[WastePile];
+        const int stockBefore = stock.Count;
+        QCOMPARE(int(waste.Count), 0);
+        const QPoint spot = OnWindow(stock.X + CardWidth / 2, stock.Y + CardHeight / 2);
+        QTest::mouseDClick(w()->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(int(waste.Count), 2);
+        QCOMPARE(int(stock.Count), stockBefore - 2);
+    }
+
+    void dragOfACardGoesThroughTheGame() {
+        const Pile& column = g->model.Piles[LastColumn];
+        const int count = column.Count;
+        const QPoint grab(column.X + CardWidth / 2, column.Y + (count - 1) * FanStep + 10);
+        const QPoint target(grab.x() - 250, grab.y() + 150);  // over no pile
+        const QImage before = ScreenBoard();
+
+        QWindow* window = w()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, OnWindow(grab.x(), grab.y()));
+        QVERIFY(g->play.Dragging);
+        QCOMPARE(int(g->play.DragCount), 1);
+        QCOMPARE(int(column.Count), count - 1);
+        for (int step = 1; step <= 5; ++step) {
+            const QPoint p = grab + (target - grab) * step / 5;
+            QTest::mouseMove(window, OnWindow(p.x(), p.y()));
+        }
+        // The card is shown where the pointer holds it.
+        const QImage held = ScreenBoard();
+        QVERIFY(held.pixel(target) != before.pixel(target));
+
+        QTest::mouseRelease(window, Qt::LeftButton, {}, OnWindow(target.x(), target.y()));
+        QVERIFY(!g->play.Dragging);
+        QCOMPARE(int(column.Count), count);  // glided back
+        QCOMPARE(ScreenBoard(), before);
+    }
+
+    void drawingIntoTheWindowShowsAtOnce() {
+        // A loop that processes no events, like the glide back: every step must reach the
+        // screen by itself.
+        Surface red = MakeSurface(20, 20);
+        red.Fill(0xFFFF0000u);
+        for (int step = 0; step < 5; ++step) {
+            const int x = 10 + step * 30;
+            BitBlt(g->render.Window, x, 10, 20, 20, red, 0, 0, SRCCOPY);
+            QCOMPARE(ScreenBoard().pixel(x + 10, 20), qRgb(255, 0, 0));
+        }
+    }
+
+    void exposeWhilePausedLeavesTheBoardBlank() {
+        const QPoint spot(g->model.Piles[1].X + 5, g->model.Piles[1].Y + 5);
+        const QRgb shown = ScreenBoard().pixel(spot);
+        QVERIFY(shown != qRgb(0, 0, 0));
+
+        QTest::keyClick(w()->windowHandle(), Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        board()->update();
+        QTRY_COMPARE(ScreenBoard().pixel(spot), qRgb(0, 0, 0));
+
+        QTest::keyClick(w()->windowHandle(), Qt::Key_P);
+        QVERIFY(!g->shell.Paused);
+        board()->update();
+        QTRY_COMPARE(ScreenBoard().pixel(spot), shown);
+    }
+
+    void typedPhraseRevealsTheDebugMenu() {
+        QMenu* debug = Find<QMenu>("mnuTopDebug");
+        QVERIFY(!debug->menuAction()->isVisible());
+        for (char c : QByteArray("xx reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
+        QVERIFY(debug->menuAction()->isVisible());
+        QVERIFY(g->settings.DebugMode);
+    }
+
+    void f1OpensTheHelpInTheCurrentLanguage() {
+        QTest::keyClick(w()->windowHandle(), Qt::Key_F1);
+        QTextBrowser* help = tk->HelpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->source().fileName(), QString("index.html"));
+
+        g->settings.Language = "DE";
+        tk->OpenHelp();
+        QCOMPARE(help->source().fileName(), QString("index.de.html"));
+        QVERIFY(!help->toPlainText().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

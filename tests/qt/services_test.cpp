@@ -1,0 +1,143 @@
+// The toolkit's services that need no window: files, pictures, settings, keys and sound.
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+#include <vector>
+
+#include "qt/key_codes.h"
+#include "qt/qt_toolkit.h"
+#include "qt/sdl_sound.h"
+#include "qt/settings_store.h"
+
+using namespace vesk;
+
+namespace {
+
+// A WAV file image of `ms` milliseconds of a quiet 16-bit mono tone.
+std::vector<uint8_t> MakeWav(int ms) {
+    constexpr uint32_t rate = 22050;
+    const uint32_t samples = rate * ms / 1000;
+    const uint32_t dataBytes = samples * 2;
+    std::vector<uint8_t> wav(44 + dataBytes);
+    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&wav[at], &v, 4); };
+    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&wav[at], &v, 2); };
+    std::memcpy(&wav[0], "RIFF", 4);
+    put32(4, 36 + dataBytes);
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);  // PCM
+    put16(22, 1);  // mono
+    put32(24, rate);
+    put32(28, rate * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&wav[36], "data", 4);
+    put32(40, dataBytes);
+    for (uint32_t i = 0; i < samples; ++i) put16(44 + 2 * i, (i / 25) % 2 ? 2000 : 63536);
+    return wav;
+}
+
+}  // namespace
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir dir;
+    QtToolkit tk;
+
+    std::string Path(const char* name) const { return (dir.path() + '/' + name).toStdString(); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        QVERIFY(QDir(dir.path()).mkpath("BG"));
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 20, 30));
+        picture.setPixel(2, 1, qRgb(200, 100, 50));
+        QVERIFY(picture.save(dir.path() + "/BG/BG1.JPG", "BMP"));  // content, not name, decides
+        QFile text(dir.path() + "/NOTE.TXT");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+
+    void filesAreFoundWhateverTheCase() {
+        QVERIFY(tk.FileExists(Path("BG/BG1.JPG")));
+        QVERIFY(tk.FileExists(Path("bg/bg1.jpg")));
+        QVERIFY(!tk.FileExists(Path("BG/BG2.JPG")));
+        QVERIFY(!tk.FileExists(Path("BG")));  // a directory is not a file
+        const auto bytes = tk.ReadFileBytes(Path("note.txt"));
+        QVERIFY(bytes.has_value());
+        QCOMPARE(std::string(bytes->begin(), bytes->end()), std::string("not a picture"));
+        QVERIFY(!tk.ReadFileBytes(Path("missing.txt")).has_value());
+    }
+
+    void picturesDecodeToOpaquePixels() {
+        const DecodedPicture p = tk.DecodePicture(Path("bg/Bg1.jpg"));
+        QVERIFY(p.HasImage);
+        QCOMPARE(p.Width, 3);
+        QCOMPARE(p.Height, 2);
+        QCOMPARE(p.Pixels.size(), size_t(6));
+        QCOMPARE(p.Pixels[0], 0xFF0A141Eu);
+        QCOMPARE(p.Pixels[5], 0xFFC86432u);  // row by row: (2, 1) is the last
+
+        QVERIFY(!tk.DecodePicture(Path("NOTE.TXT")).HasImage);
+        QVERIFY(!tk.DecodePicture(Path("missing.bmp")).HasImage);
+    }
+
+    void settingsRoundTripAndSectionsDoNotNest() {
+        tk.WriteSetting("VeskSol", "DOMAIN\\bob/x", "Front", "2");
+        tk.WriteSetting("VeskSol", "$Default$", "Language", "DE");
+        QCOMPARE(tk.ReadSetting("VeskSol", "DOMAIN\\bob/x", "Front", "0"), std::string("2"));
+        QCOMPARE(tk.ReadSetting("VeskSol", "$Default$", "Language", "EN"), std::string("DE"));
+        QCOMPARE(tk.ReadSetting("VeskSol", "$Default$", "Missing", "fallback"),
+                 std::string("fallback"));
+
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope, "VeskSol", "VeskSol");
+        stored.sync();
+        QStringList groups = stored.childGroups();
+        groups.sort();
+        QCOMPARE(groups, QStringList({"$Default$", "DOMAIN_bob_x"}));
+    }
+
+    void keysBecomeVirtualKeyCodes() {
+        const struct {
+            int qtKey;
+            std::optional<int> code;
+        } cases[] = {
+            {Qt::Key_A, 'A'},     {Qt::Key_Z, 'Z'},      {Qt::Key_5, '5'},    {Qt::Key_Space, 32},
+            {Qt::Key_Escape, 27}, {Qt::Key_P, 80},       {Qt::Key_F1, 0x70},  {Qt::Key_F12, 0x7B},
+            {Qt::Key_Return, 13}, {Qt::Key_Comma, 0xBC}, {Qt::Key_Shift, {}}, {Qt::Key_Control, {}},
+        };
+        for (const auto& c : cases) QCOMPARE(VirtualKeyFromQtKey(c.qtKey), c.code);
+    }
+
+    void syncSoundWaitsAndLoopsPlayUntilStopped() {
+        SdlSound sound;
+        if (!sound.Available()) QSKIP("no audio device, not even the dummy one");
+        QElapsedTimer clock;
+        clock.start();
+        sound.Play(MakeWav(200), SoundMode::Sync);
+        QVERIFY(clock.elapsed() >= 150);
+        QVERIFY(!sound.IsPlaying());
+
+        sound.Play(MakeWav(50), SoundMode::AsyncLoop);
+        QTest::qWait(200);
+        QVERIFY(sound.IsPlaying());  // still going after four lengths
+        sound.Stop();
+        QVERIFY(!sound.IsPlaying());
+
+        sound.Play(MakeWav(2000), SoundMode::Async);
+        QVERIFY(sound.IsPlaying());
+        sound.Play({1, 2, 3, 4}, SoundMode::Async);  // not a WAV: cuts the old, plays nothing
+        QVERIFY(!sound.IsPlaying());
+        sound.Play({}, SoundMode::Sync);
+        QVERIFY(!sound.IsPlaying());
+    }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "services_test.moc"
