@@ -35,7 +35,9 @@ struct Card {
     uint8_t Face = 0;
 };
 
-inline int ColourOf(const Card& c) { return c.Suit / 2; }
+inline int ColourOf(const Card& c) {
+    return c.Suit / 2;
+}
 
 struct CardSet {
     std::array<Card, RankCount + 1> RankTemplates{};  // index 1..13; index 0 unused

@@ -37,9 +37,9 @@ void NewGame(Game& g, uint8_t shuffle) {
 }
 
 void NewGameCommand(Game& g) {
-    const MsgResult answer = g.tk.MessageBox(g.shell.Text.NewGameQuestion,
-                                             g.shell.Text.NewGameTitle, MsgButtons::YesNo,
-                                             MsgIcon::Question);
+    const MsgResult answer =
+        g.tk.MessageBox(g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo,
+                        MsgIcon::Question);
     if (answer == MsgResult::Yes) NewGame(g, 1);
 }
 

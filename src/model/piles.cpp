@@ -27,8 +27,8 @@ void DealCards(CardSet& cards, PileArray& piles) {
         cards.Deck[pile.Top()].Face = FaceUp;
     }
     for (int k = 1; k <= FoundationCount; ++k) {
-        piles[FirstFoundation + k - 1] = FreshPile(
-            FoundationLeft + ColumnSpacing * (k - 1), TopRowY, FoundationCapacity);
+        piles[FirstFoundation + k - 1] =
+            FreshPile(FoundationLeft + ColumnSpacing * (k - 1), TopRowY, FoundationCapacity);
     }
     Pile& stock = piles[StockPile];
     stock = FreshPile(StockLeft, TopRowY, StockCapacity);

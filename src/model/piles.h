@@ -47,8 +47,12 @@ struct Pile {
 
 using PileArray = std::array<Pile, PileCount + 1>;  // index 1..13; index 0 unused
 
-inline bool IsColumn(int pile) { return pile >= FirstColumn && pile <= LastColumn; }
-inline bool IsFoundation(int pile) { return pile >= FirstFoundation && pile <= LastFoundation; }
+inline bool IsColumn(int pile) {
+    return pile >= FirstColumn && pile <= LastColumn;
+}
+inline bool IsFoundation(int pile) {
+    return pile >= FirstFoundation && pile <= LastFoundation;
+}
 
 // Lays out all thirteen piles afresh and deals the current order of the deck: 28 cards to the
 // columns (column i gets i cards, only its top face up), 24 to the stock.

@@ -6,7 +6,7 @@
 namespace vesk {
 
 class Random {
-public:
+  public:
     void Seed(uint64_t seed) { engine_.seed(seed); }
     // A uniform number in [0, 1).
     double Next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
@@ -16,7 +16,7 @@ public:
         return v < n ? v : n - 1;
     }
 
-private:
+  private:
     std::mt19937_64 engine_{0};
 };
 

@@ -133,19 +133,16 @@ void ReturnDraggedCards(Game& g) {
         DragTo(g, fx + (to.x - fx) * i / GlideSteps, fy + (to.y - fy) * i / GlideSteps);
         WaitSince(g.tk, t0, GlideStepMs);
     }
-    // With no cards held (the end of a window drag) no pile changed, and none is repainted:
-    // a repaint of the waste without a held card could show a fan that the press test, which
-    // follows WasteTaken, no longer matches.
-    if (play.DragCount > 0) {
-        Pile& source = g.model.Piles[play.DragSource];
-        for (int k = 0; k < play.DragCount; ++k) {
-            source.Cards[++source.Count] = play.DragCards[k];
-            if (play.DragKind == DragKindWaste) {
-                play.WasteTaken = play.WasteTaken == 0 ? FanSize - 1 : play.WasteTaken - 1;
-            }
+    // Put the cards back, bottom card first. With no cards held (the end of a window drag) nothing
+    // is put back and the pile of the last lift is merely repainted as it stands.
+    Pile& source = g.model.Piles[play.DragSource];
+    for (int k = 0; k < play.DragCount; ++k) {
+        source.Cards[++source.Count] = play.DragCards[k];
+        if (play.DragKind == DragKindWaste) {
+            play.WasteTaken = play.WasteTaken == 0 ? FanSize - 1 : play.WasteTaken - 1;
         }
-        RepaintSource(g);
     }
+    RepaintSource(g);
     play.DragCount = 0;
     play.Dragging = false;
     PresentBoard(g);

@@ -45,12 +45,13 @@ void PaintWasteDrawOne(const Game& g, Surface& target, const Pile& waste) {
     }
 }
 
-// The last three cards fanned to the right, the top one rightmost. While a card of the fan is
-// held, the cards left in it stay where they were before it was taken.
+// The last three cards fanned to the right, the top one rightmost. The cards left in a fan after
+// some were taken stay where they were, and no card from under the fan moves up: the fan is
+// shifted by WasteTaken in every repaint, not only while a waste card is held, so the waste's top
+// card is always shown in the slot where a press finds it.
 void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
     constexpr int FanSize = 3;
-    const bool wasteCardHeld = g.play.DragKind == DragKindWaste && g.play.DragCount == 1;
-    const int shift = wasteCardHeld ? g.play.WasteTaken : 0;
+    const int shift = g.play.WasteTaken;
     const int count = waste.Count;
     const int first = std::max(1, count - (FanSize - 1) + shift);
     for (int e = first; e <= count; ++e) {

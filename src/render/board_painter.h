@@ -10,7 +10,7 @@ struct Game;
 inline constexpr int WasteFanStep = 15;   // draw-three waste fans right by this much per card
 inline constexpr int StackEdgeWidth = 3;  // one edge strip for every full ten cards
 inline constexpr int CardsPerStackEdge = 10;
-inline constexpr int WasteGap = 11;  // erased gap left of the waste
+inline constexpr int WasteGap = 11;        // erased gap left of the waste
 inline constexpr int WasteAreaWidth = 94;  // room for a fan of three
 
 void PaintColumn(Game& g, int column, Surface& target);  // column 1..7

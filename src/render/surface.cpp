@@ -7,7 +7,9 @@
 
 namespace vesk {
 
-void Surface::Fill(uint32_t colour) { std::fill(Pixels.begin(), Pixels.end(), colour); }
+void Surface::Fill(uint32_t colour) {
+    std::fill(Pixels.begin(), Pixels.end(), colour);
+}
 
 Surface MakeSurface(int width, int height) {
     Surface s;
@@ -21,13 +23,29 @@ bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
             RasterOp op) {
     if (dst.IsNull() || src.IsNull() || w <= 0 || h <= 0) return false;
     // Clip against the source: shift the destination by what is cut off the source.
-    if (sx < 0) { x -= sx; w += sx; sx = 0; }
-    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    if (sx < 0) {
+        x -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        y -= sy;
+        h += sy;
+        sy = 0;
+    }
     w = std::min(w, src.Width - sx);
     h = std::min(h, src.Height - sy);
     // Clip against the destination.
-    if (x < 0) { sx -= x; w += x; x = 0; }
-    if (y < 0) { sy -= y; h += y; y = 0; }
+    if (x < 0) {
+        sx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sy -= y;
+        h += y;
+        y = 0;
+    }
     w = std::min(w, dst.Width - x);
     h = std::min(h, dst.Height - y);
     if (w <= 0 || h <= 0) return false;

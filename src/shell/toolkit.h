@@ -32,7 +32,7 @@ struct DecodedPicture {
 };
 
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
 
     // Screen size in pixels.
@@ -79,8 +79,8 @@ public:
     virtual uint64_t ClockSeed() = 0;
 
     // Run-time services.
-    virtual std::string ProgramDirectory() = 0;  // without a trailing separator
-    virtual std::string UserName() = 0;          // login name, empty when unknown
+    virtual std::string ProgramDirectory() = 0;            // without a trailing separator
+    virtual std::string UserName() = 0;                    // login name, empty when unknown
     virtual bool FileExists(const std::string& path) = 0;  // names compared case-insensitively
     virtual std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) = 0;
     virtual DecodedPicture DecodePicture(const std::string& path) = 0;

@@ -120,7 +120,7 @@ TEST_F(RenderBoardTest, DrawOneWasteShowsItsTopCardWithAnEdgePerTenCards) {
 }
 
 // The draw-three fan: the last three cards from the waste's left edge, shifted back by the cards
-// taken while one waste card is held, and the rest of the waste area erased.
+// taken from it (whether or not a card is held), and the rest of the waste area erased.
 TEST_F(RenderBoardTest, DrawThreeWasteFansItsLastCards) {
     struct Case {
         const char* name;
@@ -134,8 +134,9 @@ TEST_F(RenderBoardTest, DrawThreeWasteFansItsLastCards) {
         {"third card of a fan held", 4, 3, DragKindWaste, 1, 0},
         {"one card", 1, 0, 0, 0, 1},
         {"two cards", 2, 0, 0, 0, 1},
-        {"taken but a column is held", 7, 2, DragKindTableau, 1, 5},
-        {"taken but nothing held", 7, 2, 0, 0, 5},
+        {"taken but a column is held", 7, 2, DragKindTableau, 1, 7},
+        {"taken but nothing held", 7, 2, 0, 0, 7},
+        {"one taken, nothing held", 6, 1, 0, 0, 5},
     };
     g.settings.DrawCount = 3;
     const Pile& w = P(WastePile);

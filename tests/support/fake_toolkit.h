@@ -31,7 +31,7 @@ struct SoundCall {
 };
 
 class FakeToolkit : public Toolkit {
-public:
+  public:
     // Screen and window.
     int screenWidth = 1024, screenHeight = 768;
     int windowLeft = 0, windowTop = 0, windowWidth = 0, windowHeight = 0;
