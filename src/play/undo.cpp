@@ -64,9 +64,10 @@ void UndoLastMove(Game& g) {
         ++from.Count;
         from.Cards[from.Count] = run[k];
     }
-    // With no card held the waste shows its last three cards, top card rightmost; a fresh fan
-    // count puts the press area of the top card on that same slot.
-    if (fromPile == WastePile) g.play.WasteTaken = 0;
+    // A card back on the waste is one card fewer taken from its fan, as when a held card glides
+    // back: the fan is shown as it was before the move, and a press finds its top card there.
+    if (fromPile == WastePile)
+        g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + 2) % 3);
     RepaintPile(g, fromPile);
 
     PresentBoard(g);

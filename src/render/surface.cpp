@@ -59,7 +59,11 @@ bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         const uint32_t* s = src.Pixels.data() + static_cast<size_t>(sy + r) * src.Width + sx;
         switch (op) {
             case RasterOp::SRCCOPY:
-                std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
+                if (sameSurface) {
+                    std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
+                } else {
+                    std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
+                }
                 break;
             case RasterOp::SRCAND:
                 for (int i = 0; i < w; ++i) d[i] &= s[i] | ~kColourBits;

@@ -6,6 +6,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "model/new_game.h"
 #include "support/play_fixture.h"
@@ -13,8 +14,9 @@
 namespace vesk::test {
 namespace {
 
-constexpr int kGames = 200;
-constexpr int kEventsPerGame = 300;
+// Sized to stay well under a minute in the sanitizer build, where every board copy is slow.
+constexpr int kGames = 120;
+constexpr int kEventsPerGame = 250;
 constexpr uint32_t kSeed = 20261215;
 // Each clock read passes 40 s: glides take no real time and a celebration ends after a frame.
 constexpr uint32_t kFastClock = 40000;
@@ -133,6 +135,7 @@ class RandomPlayer {
         kToggleDraw,
         kStray,
         kDebugWin,
+        kPlannedMove,
         kEventKinds
     };
 
@@ -221,12 +224,99 @@ class RandomPlayer {
         Down(ButtonLeft, NearPile());
         const Point to = ReleasePoint();
         for (int i = Uniform(0, 2); i > 0; --i) MoveTo(ButtonLeft, NearPile());
+        if (Chance(0.05)) Act("undo while holding", [&] { UndoLastMove(g_); });  // Ctrl+Z
         MoveTo(Chance(0.9) ? ButtonLeft : ButtonLeft | ButtonRight, to);
         Up(ButtonLeft, to);
     }
 
-    void PointerEvent(Event kind) {
-        const Point p = NearPile();
+    // A point on card `slot` of a column, on its visible strip.
+    Point OnColumnCard(const Pile& p, int slot) {
+        const int strip = slot == p.Count ? CardHeight : FanStep;
+        return {float(p.X + Uniform(0, CardWidth - 1)),
+                float(p.Y + FanStep * (slot - 1) + Uniform(0, strip - 1))};
+    }
+
+    // Where the bottom card `a` may go: the columns and the foundation that accept it.
+    std::vector<int> TargetsFor(const Card& a, int source, bool single) {
+        std::vector<int> targets;
+        for (int c = FirstColumn; c <= LastColumn; ++c) {
+            const Pile& p = t_.pile(c);
+            if (c == source) continue;
+            const Card& top = g_.model.Deck[p.Top()];
+            const bool fits = p.Count == 0 ? a.Rank == RankCount
+                                           : ColourOf(a) != ColourOf(top) && a.Rank + 1 == top.Rank;
+            if (fits) targets.push_back(c);
+        }
+        const Pile& f = t_.pile(FirstFoundation + a.Suit);
+        if (single && f.Count < RankCount && a.Rank == g_.model.Deck[f.Top()].Rank + 1) {
+            targets.push_back(FirstFoundation + a.Suit);
+        }
+        return targets;
+    }
+
+    // Plays a move the rules allow, found by looking at the board, through the same pointer
+    // events a player would use: a drag, a double-click or right click to the foundation, or a
+    // press that turns a face-down top card. Random events alone rarely get a game far.
+    void PlannedMove() {
+        struct Option {
+            Point from;
+            int target;  // 0: just press (turn over, or draw)
+        };
+        std::vector<Option> options;
+        for (int c = FirstColumn; c <= LastColumn; ++c) {
+            const Pile& p = t_.pile(c);
+            for (int j = 1; j <= p.Count; ++j) {
+                const Card& card = g_.model.Deck[p.Cards[j]];
+                if (card.Face != FaceUp) {
+                    if (j == p.Count) options.push_back({OnColumnCard(p, j), 0});
+                    continue;
+                }
+                for (int target : TargetsFor(card, c, j == p.Count)) {
+                    options.push_back({OnColumnCard(p, j), target});
+                }
+            }
+        }
+        const Pile& waste = t_.pile(WastePile);
+        if (waste.Count > 0) {
+            const Point onTop = {
+                float(waste.X + WasteFanStep * WasteTopSlot(g_) + Uniform(0, CardWidth - 1)),
+                float(waste.Y + Uniform(0, CardHeight))};
+            for (int target : TargetsFor(g_.model.Deck[waste.Top()], WastePile, true)) {
+                options.push_back({onTop, target});
+            }
+        }
+        if (options.empty() || Chance(0.1)) {
+            const Pile& stock = t_.pile(StockPile);
+            options.push_back({{float(stock.X + 5), float(stock.Y + 5)}, 0});
+        }
+        // Cards that can go up usually do, so that games get far, some of them to the win.
+        std::vector<Option> upward;
+        for (const Option& o : options) {
+            if (IsFoundation(o.target)) upward.push_back(o);
+        }
+        const std::vector<Option>& pool = !upward.empty() && Chance(0.7) ? upward : options;
+        const Option o = pool[Uniform(0, int(pool.size()) - 1)];
+        if (o.target == 0 || (IsFoundation(o.target) && Chance(0.5))) {
+            if (o.target != 0 && Chance(0.5)) {
+                Down(ButtonRight, o.from);
+                Up(ButtonRight, o.from);
+            } else {
+                PointerEvent(kDoubleClick, o.from);
+            }
+            return;
+        }
+        Down(ButtonLeft, o.from);
+        const Pile& to = t_.pile(o.target);
+        const int cornerY = IsColumn(o.target) ? to.Y + FanStep * to.Count : to.Y;
+        const Point release = {float(to.X + Uniform(-10, 10) + g_.play.GrabDX),
+                               float(cornerY + Uniform(-10, 10) + g_.play.GrabDY)};
+        MoveTo(ButtonLeft, release);
+        Up(ButtonLeft, release);
+    }
+
+    void PointerEvent(Event kind) { PointerEvent(kind, NearPile()); }
+
+    void PointerEvent(Event kind, Point p) {
         switch (kind) {
             case kDrag:
                 Drag();
@@ -300,6 +390,9 @@ class RandomPlayer {
             case kDebugWin:
                 DebugWin();
                 break;
+            case kPlannedMove:
+                PlannedMove();
+                break;
             default:
                 PointerEvent(kind);
                 break;
@@ -310,20 +403,21 @@ class RandomPlayer {
     Game& g_;
     std::mt19937 rng_;
     std::discrete_distribution<int> weights_{
-        30,  // drag
-        10,  // click
-        12,  // double-click
-        14,  // right click
-        2,   // middle click
-        3,   // right click during a drag
-        8,   // undo
-        1,   // new game
-        1,   // unshuffled game
-        3,   // toggle the draw rule
-        5,   // stray event
-        0.2  // debug win
+        24,   // drag
+        6,    // click
+        12,   // double-click
+        14,   // right click
+        2,    // middle click
+        3,    // right click during a drag
+        8,    // undo
+        0.3,  // new game
+        0.3,  // unshuffled game
+        3,    // toggle the draw rule
+        5,    // stray event
+        0.2,  // debug win
+        40    // a legal move, planned from the board
     };
-    static_assert(kEventKinds == 12, "one weight per kind of event");
+    static_assert(kEventKinds == 13, "one weight per kind of event");
     int depth_ = 0;
     long events_ = 0;
     bool ok_ = true;

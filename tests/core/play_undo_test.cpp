@@ -245,16 +245,19 @@ TEST_F(UndoTest, CardBackOnTheWastePressesWhereItIsShown) {
 
     UndoLastMove(g);
     ASSERT_EQ(CardsOf(WastePile), Cards(waste.begin(), waste.end() - 1));
-    // The last three cards are shown, the returned queen rightmost.
-    EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, CardOf(10, 3)));
-    EXPECT_TRUE(ShowsFace(window(), fanTopX, TopRowY, CardOf(12, 1)));
+    // The fan is shown as before the queen was taken: the jack and the returned queen, in the
+    // first two slots, and no card from under the fan moved up.
+    EXPECT_EQ(g.play.WasteTaken, 1);
+    EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, CardOf(11, 3)));
+    EXPECT_TRUE(ShowsFace(window(), WasteLeft + WasteFanStep, TopRowY, CardOf(12, 1)));
 
-    // Left of the shown top card nothing is lifted from the waste.
-    Press(fanTopX - 5, TopRowY + 10);
+    // Right of the shown top card nothing is lifted from the waste.
+    const int rightOfTop = WasteLeft + WasteFanStep + CardWidth + 2;
+    Press(rightOfTop, TopRowY + 10);
     EXPECT_EQ(g.play.DragCount, 0);
-    Release(fanTopX - 5, TopRowY + 10);
+    Release(rightOfTop, TopRowY + 10);
 
-    Press(fanTopX + 5, TopRowY + 10);
+    Press(WasteLeft + WasteFanStep + 5, TopRowY + 10);
     ASSERT_EQ(g.play.DragCount, 1);
     EXPECT_EQ(g.play.DragCards[0], CardOf(12, 1));
 }
