@@ -6,6 +6,7 @@
 #include "play/waste_fan.h"
 #include "render/board_painter.h"
 #include "shell/game.h"
+#include "shell/keyboard.h"
 #include "shell/menus.h"
 
 namespace vesk {
@@ -53,9 +54,14 @@ void MoveWindowBy(Game& g, float x, float y) {
 }  // namespace
 
 void MouseDown(Game& g, int button, int /*shift*/, float x, float y) {
-    // While paused a press only reaches the pause handler, which ignores it.
-    if (g.shell.Paused) return;
-    PressAt(g, button, ToPixel(x), ToPixel(y));
+    const int px = ToPixel(x);
+    const int py = ToPixel(y);
+    // While paused a press only reaches the pause handler.
+    if (g.shell.Paused) {
+        HandlePause(g, PauseMouse, px, py);
+        return;
+    }
+    PressAt(g, button, px, py);
 }
 
 void MouseMove(Game& g, int buttons, int /*shift*/, float x, float y) {

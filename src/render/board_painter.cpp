@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "model/piles.h"
-#include "play/play.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
 #include "shell/game.h"
+#include "shell/keyboard.h"
 #include "shell/status.h"
 
 namespace vesk {
@@ -127,7 +127,11 @@ void PresentBoard(Game& g) {
 }
 
 void Paint(Game& g) {
-    if (!g.shell.Paused) PresentBoard(g);
+    if (g.shell.Paused) {
+        HandlePause(g, PausePaint, 0, 0);
+    } else {
+        PresentBoard(g);
+    }
 }
 
 }  // namespace vesk
