@@ -112,16 +112,11 @@ bool MoveFromWaste(Game& g) {
     // Taking the top card counts as taking it from the fan.
     g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + 1) % kWasteTakenWrap);
 
-    // Paint the fan as while a waste card is held, so that the cards left in it stay where they
-    // were and the press test (which places the top card by WasteTaken) finds the top card where
-    // it is shown, also after a right click that followed no lift from the waste.
-    const uint8_t heldKind = g.play.DragKind;
-    g.play.DragKind = DragKindWaste;
+    // Repaint as while a waste card is held; the fan keeps the cards left in it where they were.
     g.play.DragCount = 1;
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     PresentBoard(g);
     g.play.DragCount = 0;
-    g.play.DragKind = heldKind;
 
     RecordMove(g, WastePile, target);
     PlaySoundClip(g, g.sound.GoalSound);
