@@ -13,7 +13,6 @@ namespace {
 // The rows below a column's top edge where its empty slot still counts as a hit: an empty
 // column's "top card" (the blank record) spans -14..89, of which 0..89 lie inside the zone.
 constexpr int kTopCardRows = CardHeight;
-constexpr int kWasteTakenWrap = 3;
 
 struct ColumnHit {
     int Column = 0;  // 0: no column hit
@@ -110,7 +109,7 @@ bool MoveFromWaste(Game& g) {
     ShowFoundation(g, target);
 
     // Taking the top card counts as taking it from the fan.
-    g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + 1) % kWasteTakenWrap);
+    g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + 1) % FanSize);
 
     // Repaint as while a waste card is held; the fan keeps the cards left in it where they were.
     g.play.DragCount = 1;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "play/play.h"
-#include "play/waste_fan.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
 #include "shell/game.h"

@@ -1,6 +1,5 @@
 // Releasing held cards over a tableau column or a foundation, with the move rules.
 #include "play/play.h"
-#include "play/waste_fan.h"
 #include "render/board_painter.h"
 #include "shell/game.h"
 #include "sound/clips.h"

@@ -1,7 +1,6 @@
 // Left presses on the stock (draw one or three, or turn the waste over) and on the waste (lift
 // its top card).
 #include "play/play.h"
-#include "play/waste_fan.h"
 #include "render/board_painter.h"
 #include "shell/game.h"
 

@@ -13,8 +13,6 @@
 namespace vesk {
 namespace {
 
-constexpr uint8_t DrawThree = 3;  // DrawCount of the fanned waste
-
 // Erasing is copying the same rectangle back from the background surface.
 void Erase(const Game& g, Surface& target, int x, int y, int w, int h) {
     BitBlt(target, x, y, w, h, g.render.BackgroundSurface.DC, x, y, SRCCOPY);
@@ -50,7 +48,6 @@ void PaintWasteDrawOne(const Game& g, Surface& target, const Pile& waste) {
 // shifted by WasteTaken in every repaint, not only while a waste card is held, so the waste's top
 // card is always shown in the slot where a press finds it.
 void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
-    constexpr int FanSize = 3;
     const int shift = g.play.WasteTaken;
     const int count = waste.Count;
     const int first = std::max(1, count - (FanSize - 1) + shift);
@@ -103,7 +100,7 @@ void PaintStockAndWaste(Game& g, Surface& target) {
 
     PaintStock(g, target, stock);
     if (waste.Count == 0) return;
-    if (g.settings.DrawCount == DrawThree) {
+    if (g.settings.DrawCount == DrawThreeCount) {
         PaintWasteDrawThree(g, target, waste);
     } else {
         PaintWasteDrawOne(g, target, waste);

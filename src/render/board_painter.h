@@ -1,12 +1,16 @@
 #pragma once
 // Painters that turn the piles into pixels. Each repaints its piles completely: erase from the
 // background surface, then paint the cards.
+#include <cstdint>
+
 #include "render/surface.h"
 
 namespace vesk {
 
 struct Game;
 
+inline constexpr uint8_t DrawThreeCount = 3;  // the DrawCount of the draw-three rule
+inline constexpr int FanSize = 3;         // cards one draw-three press deals; the fan shows as many
 inline constexpr int WasteFanStep = 15;   // draw-three waste fans right by this much per card
 inline constexpr int StackEdgeWidth = 3;  // one edge strip for every full ten cards
 inline constexpr int CardsPerStackEdge = 10;
