@@ -40,7 +40,7 @@ QString FromUtf8(const std::string& text) {
 MessagePrompt QtToolkit::messagePrompt;
 std::function<void()> QtToolkit::endProgramHook;
 
-QtToolkit::QtToolkit() = default;
+QtToolkit::QtToolkit() : sound_(ExecutableDirectory() + "/" + kSoundModuleFile) {}
 QtToolkit::~QtToolkit() = default;
 
 int QtToolkit::ScreenWidth() {

@@ -1,11 +1,11 @@
 #pragma once
-// The platform services of the game on Qt 6 Widgets, with sound on SDL2_mixer.
+// The platform services of the game on Qt 6 Widgets, with sound from the sound module.
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "platform/lazy_sound_player.h"
 #include "qt/message_prompt.h"
-#include "qt/sdl_sound.h"
 #include "qt/settings_store.h"
 #include "shell/toolkit.h"
 
@@ -87,7 +87,7 @@ class QtToolkit : public Toolkit {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QTextBrowser> help_;
     SettingsStore settings_;
-    SdlSound sound_;
+    LazySoundPlayer sound_;
     uint64_t seedCounter_ = 0;
 };
 

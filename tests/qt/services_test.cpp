@@ -6,10 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/lazy_sound_player.h"
+#include "platform/paths.h"
 #include "qt/key_codes.h"
 #include "qt/qt_toolkit.h"
-#include "qt/sdl_sound.h"
 #include "qt/settings_store.h"
+#include "sdl/sdl_sound.h"
 
 using namespace vesk;
 
@@ -136,6 +138,32 @@ class ServicesTest : public QObject {
         QVERIFY(!sound.IsPlaying());
         sound.Play({}, SoundMode::Sync);
         QVERIFY(!sound.IsPlaying());
+    }
+
+    void soundModuleLoadsOnTheFirstSoundOnly() {
+        LazySoundPlayer player(ExecutableDirectory() + "/" + kSoundModuleFile);
+        player.Stop();
+        QVERIFY(!player.IsPlaying());
+        QVERIFY(!player.Loaded());  // stopping and asking load nothing
+        if (!player.Available()) QSKIP("no audio device, not even the dummy one");
+        QVERIFY(player.Loaded());
+        QElapsedTimer clock;
+        clock.start();
+        player.Play(MakeWav(200), SoundMode::Sync);
+        QVERIFY(clock.elapsed() >= 150);
+        player.Play(MakeWav(2000), SoundMode::Async);
+        QVERIFY(player.IsPlaying());
+        player.Stop();
+        QVERIFY(!player.IsPlaying());
+    }
+
+    void missingSoundModuleMeansSilence() {
+        LazySoundPlayer player(dir.path().toStdString() + "/no-such-module.so");
+        player.Play(MakeWav(200), SoundMode::Sync);
+        player.Play(MakeWav(50), SoundMode::AsyncLoop);
+        QVERIFY(!player.Available());
+        QVERIFY(!player.IsPlaying());
+        player.Stop();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "qt/sdl_sound.h"
+#include "sdl/sdl_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -4,26 +4,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/toolkit.h"
+#include "platform/sound_player.h"
 
 struct Mix_Chunk;
 
 namespace vesk {
 
-class SdlSound {
+class SdlSound : public SoundPlayer {
   public:
     SdlSound() = default;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
-    ~SdlSound();
+    ~SdlSound() override;
 
-    // Plays a whole WAV file image; a new clip cuts the one playing.
-    void Play(const std::vector<uint8_t>& clip, SoundMode mode);
-    // Halts the channel and releases the clip.
-    void Stop();
-    bool IsPlaying() const;
-    // Whether an audio device could be opened (opens it if not tried yet).
-    bool Available();
+    void Play(const std::vector<uint8_t>& clip, SoundMode mode) override;
+    void Stop() override;
+    bool IsPlaying() const override;
+    bool Available() override;
 
   private:
     bool Open();

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up benchmark. Under a fresh Xvfb, starts the game and a bare Qt 6 Widgets window (menu
+# bar, status bar, same outer size) RUNS times each, alternately, each run with a fresh HOME,
+# and prints for both the median time from exec to the window being mapped, the median resident
+# memory SETTLE_MS after that, the median CPU time used by then, and the game's ratios.
+#
+#   bench/startup.sh [BUILD_DIR]           the game of BUILD_DIR (default build/)
+#   VESKSOL=/usr/games/vesksol bench/startup.sh    an installed game instead
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+game="${VESKSOL:-$build/bin/vesksol}"
+bare="$build/bench/startup/vesk_bare_window"
+probe="$build/bench/startup/vesk_startup_probe"
+runs="${RUNS:-10}"
+settle_ms="${SETTLE_MS:-1500}"
+for f in "$game" "$bare" "$probe"; do
+  [ -x "$f" ] || { echo "missing $f: build first (scripts/build.sh $build)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+# One measured start of "$@" with a fresh HOME; appends "map_ms rss_kib cpu_ms" to $out.
+measure() {
+  local out="$1"; shift
+  local home
+  home=$(mktemp -d "$work/home.XXXX")
+  mkdir -m 700 "$home/run"
+  env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_RUNTIME_DIR="$home/run" \
+      SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
+      "$probe" "$settle_ms" "$@" 2>>"$work/stderr.log" |
+    sed -E 's/map_ms=([^ ]+) rss_kib=([^ ]+) cpu_ms=([^ ]+)/\1 \2 \3/' >>"$out"
+  rm -rf "$home"
+}
+
+median() {  # column $2 of file $1
+  sort -g -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END {
+    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+measure /dev/null "$game"  # warm the file cache; not counted
+measure /dev/null "$bare"
+for _ in $(seq "$runs"); do
+  measure "$work/game" "$game"
+  measure "$work/bare" "$bare"
+done
+for f in game bare; do
+  [ "$(wc -l <"$work/$f")" -eq "$runs" ] || { cat "$work/stderr.log" >&2; echo "a $f run failed" >&2; exit 1; }
+done
+
+echo "median of $runs runs, fresh HOME each; memory and CPU ${settle_ms} ms after the window maps"
+awk -v gm="$(median "$work/game" 1)" -v gr="$(median "$work/game" 2)" -v gc="$(median "$work/game" 3)" \
+    -v bm="$(median "$work/bare" 1)" -v br="$(median "$work/bare" 2)" -v bc="$(median "$work/bare" 3)" \
+    'BEGIN {
+      printf "%-12s %12s %12s %10s\n", "", "to window", "resident", "CPU"
+      printf "%-12s %9.1f ms %8.1f MiB %7d ms\n", "game", gm, gr / 1024, gc
+      printf "%-12s %9.1f ms %8.1f MiB %7d ms\n", "bare window", bm, br / 1024, bc
+      printf "%-12s %11.2fx %11.2fx %9.2fx\n", "ratio", gm / bm, gr / br, gc / bc
+    }'
