@@ -2,7 +2,7 @@
 # Installs the Debian packages the game, its build and its tests need, when they are missing.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
-          xvfb xauth xdotool)
+          xvfb xauth xdotool desktop-file-utils appstream libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
