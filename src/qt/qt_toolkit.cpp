@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -10,11 +11,14 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 
+#include "platform/display_platform.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
+#include "play/play.h"
 #include "qt/board_widget.h"
 #include "qt/game_menus.h"
 #include "qt/main_window.h"
@@ -65,7 +69,29 @@ void QtToolkit::MoveWindow(int left, int top, int width, int height) {
 }
 
 void QtToolkit::SetWindowPosition(int left, int top) {
-    if (window_) window_->move(left, top);
+    if (!window_) return;
+    if (CompositorPlacesWindows(QGuiApplication::platformName().toStdString())) {
+        // Positions asked for are ignored here: while the player drags the board, hand the
+        // move to the compositor instead.
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton) StartCompositorMove();
+        return;
+    }
+    window_->move(left, top);
+}
+
+void QtToolkit::StartCompositorMove() {
+    QWindow* handle = window_->windowHandle();
+    if (compositorMoving_ || handle == nullptr || !handle->startSystemMove()) return;
+    // The compositor now holds the pointer, and the release may never reach the window: end
+    // the game's window drag as that release would, once this event is done.
+    compositorMoving_ = true;
+    QTimer::singleShot(0, window_.get(), [this] {
+        compositorMoving_ = false;
+        const QPoint at = window_->Board()->mapFromGlobal(QCursor::pos());
+        RunGameHandler([&] {
+            MouseUp(*game_, ButtonLeft, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        });
+    });
 }
 
 int QtToolkit::WindowLeft() {

@@ -82,6 +82,8 @@ class QtToolkit : public Toolkit {
 
   private:
     QString HelpFile();
+    // Native Wayland: lets the compositor move the window while the player drags the board.
+    void StartCompositorMove();
 
     Game* game_ = nullptr;
     std::unique_ptr<MainWindow> window_;
@@ -89,6 +91,7 @@ class QtToolkit : public Toolkit {
     SettingsStore settings_;
     LazySoundPlayer sound_;
     uint64_t seedCounter_ = 0;
+    bool compositorMoving_ = false;
 };
 
 }  // namespace vesk
