@@ -30,15 +30,14 @@ xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "
 import -window root "$shot"
 echo "window $win mapped; screenshot in $shot"
 
-# The debug menu's Win Game plays the fanfare; its question is then answered with Escape.
+# The debug menu's Win Game plays the fanfare (the window stays still while it plays).
 xdotool type --delay 30 "reveal the tools"
-sleep 0.3
+sleep 0.5
 xdotool key alt+d
-sleep 0.3
+sleep 0.5
 xdotool key Return
-sleep 2
-bytes=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
-nonzero=$(od -An -tx1 -v "$work/audio.raw" 2>/dev/null | tr -s ' ' '\n' | grep -cv '^00$\|^$' || true)
-echo "audio written: $bytes bytes, $nonzero of them not silent"
-[ "$nonzero" -gt 1000 ] || { cat "$work/game.log" >&2; echo "no sound was played" >&2; exit 1; }
+sleep 3
+samples=$(od -An -td2 -v "$work/audio.raw" 2>/dev/null | tr -s ' ' '\n' | grep -cv '^0$\|^$' || true)
+echo "audio device received $samples samples that are not silence"
+[ "$samples" -gt 10000 ] || { cat "$work/game.log" >&2; echo "no sound was played" >&2; exit 1; }
 echo "smoke test passed"
