@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -239,8 +240,12 @@ std::optional<std::vector<uint8_t>> QtToolkit::ReadFileBytes(const std::string& 
     if (found.empty()) return std::nullopt;
     QFile file(QString::fromStdString(found));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    // Straight into the clip's own buffer: a sound file is read once and held for the whole run.
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::max<qint64>(file.size(), 0)));
+    const qint64 read = file.read(reinterpret_cast<char*>(bytes.data()), file.size());
+    if (read < 0) return std::nullopt;
+    bytes.resize(static_cast<size_t>(read));
+    return bytes;
 }
 
 DecodedPicture QtToolkit::DecodePicture(const std::string& path) {
