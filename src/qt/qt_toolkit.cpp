@@ -25,6 +25,7 @@
 #include "qt/main_window.h"
 #include "qt/picture_file.h"
 #include "qt/program_end.h"
+#include "render/picture.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 
@@ -59,6 +60,12 @@ int QtToolkit::ScreenHeight() {
 }
 
 void QtToolkit::LoadMainWindow(const MenuTree& menus) {
+    // Start-up reads the sheets right after building the window: decode them meanwhile.
+    std::vector<std::string> sheets;
+    for (const char* name : StartupSheetFiles) {
+        sheets.push_back(MakeDataPath(ProgramDirectory()) + name);
+    }
+    prefetch_.Start(sheets);
     help_.reset();
     window_ = std::make_unique<MainWindow>(*game_, menus);
 }
@@ -120,6 +127,7 @@ void QtToolkit::MinimizeWindow() {
 }
 
 void QtToolkit::ShowMainWindow() {
+    prefetch_.Clear();  // start-up is over: whatever it did not ask for is not needed
     if (!window_) return;
     window_->show();
     window_->raise();
@@ -249,6 +257,7 @@ std::optional<std::vector<uint8_t>> QtToolkit::ReadFileBytes(const std::string& 
 }
 
 DecodedPicture QtToolkit::DecodePicture(const std::string& path) {
+    if (std::optional<DecodedPicture> ready = prefetch_.Take(path)) return std::move(*ready);
     const std::string found = ResolvePathCaseInsensitive(path);
     return found.empty() ? DecodedPicture{} : DecodePictureFile(found);
 }

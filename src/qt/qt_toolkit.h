@@ -6,6 +6,7 @@
 
 #include "platform/lazy_sound_player.h"
 #include "qt/message_prompt.h"
+#include "qt/picture_prefetch.h"
 #include "qt/settings_store.h"
 #include "shell/toolkit.h"
 
@@ -90,6 +91,7 @@ class QtToolkit : public Toolkit {
     std::unique_ptr<QTextBrowser> help_;
     SettingsStore settings_;
     LazySoundPlayer sound_;
+    PicturePrefetch prefetch_;
     uint64_t seedCounter_ = 0;
     bool compositorMoving_ = false;
 };

@@ -116,12 +116,12 @@ void TileBackground(Game& g) {
 
 void LoadResources(Game& g) {
     RenderState& r = g.render;
-    LoadSheet(g, r.PipsPicture, "SORT.BMP");
-    LoadSheet(g, r.FrontsPicture, "FRONT.BMP");
-    LoadSheet(g, r.BacksPicture, "BACK.BMP");
-    LoadSheet(g, r.IndexPicture, "SIGN.BMP");
-    LoadSheet(g, r.CourtPicture, "IMGCARD.BMP");
-    LoadSheet(g, r.GoalPicture, "GOAL.BMP");
+    LoadSheet(g, r.PipsPicture, PipsSheetFile);
+    LoadSheet(g, r.FrontsPicture, FrontsSheetFile);
+    LoadSheet(g, r.BacksPicture, BacksSheetFile);
+    LoadSheet(g, r.IndexPicture, IndexSheetFile);
+    LoadSheet(g, r.CourtPicture, CourtSheetFile);
+    LoadSheet(g, r.GoalPicture, GoalSheetFile);
 
     r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
     r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);

@@ -1,5 +1,6 @@
 #pragma once
 // Picture sheets and off-screen surfaces.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,16 @@ void TileBackground(Game& g);
 void LoadResources(Game& g);
 // "BG/BG<n>.JPG" below the data directory, n counted from 1.
 std::string BackgroundFileName(const Game& g, int number);
+
+// The picture sheets start-up loads from the data directory, in the order it loads them.
+inline constexpr const char* PipsSheetFile = "SORT.BMP";
+inline constexpr const char* FrontsSheetFile = "FRONT.BMP";
+inline constexpr const char* BacksSheetFile = "BACK.BMP";
+inline constexpr const char* IndexSheetFile = "SIGN.BMP";
+inline constexpr const char* CourtSheetFile = "IMGCARD.BMP";
+inline constexpr const char* GoalSheetFile = "GOAL.BMP";
+inline constexpr std::array<const char*, 6> StartupSheetFiles = {
+    PipsSheetFile, FrontsSheetFile, BacksSheetFile, IndexSheetFile, CourtSheetFile, GoalSheetFile};
 
 // Cell layout of the picture sheets.
 inline constexpr int PipSize = 15;

@@ -9,6 +9,8 @@
 #include "platform/lazy_sound_player.h"
 #include "platform/paths.h"
 #include "qt/key_codes.h"
+#include "qt/picture_file.h"
+#include "qt/picture_prefetch.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
 #include "sdl/sdl_sound.h"
@@ -88,6 +90,23 @@ class ServicesTest : public QObject {
 
         QVERIFY(!tk.DecodePicture(Path("NOTE.TXT")).HasImage);
         QVERIFY(!tk.DecodePicture(Path("missing.bmp")).HasImage);
+    }
+
+    void prefetchedPicturesAreHandedOverOnce() {
+        PicturePrefetch prefetch;
+        const std::string bg = Path("BG/BG1.JPG");
+        prefetch.Start({Path("bg/bg1.jpg"), bg, Path("NOTE.TXT"), Path("missing.bmp")});
+        const std::optional<DecodedPicture> p = prefetch.Take(bg);
+        QVERIFY(p.has_value());
+        const DecodedPicture direct = DecodePictureFile(bg);
+        QVERIFY(p->HasImage);
+        QCOMPARE(p->Pixels, direct.Pixels);
+        QVERIFY(!prefetch.Take(bg).has_value());                // handed over already
+        QVERIFY(!prefetch.Take(Path("SORT.BMP")).has_value());  // never asked for
+        QVERIFY(!prefetch.Take(Path("NOTE.TXT"))->HasImage);
+        QVERIFY(!prefetch.Take(Path("missing.bmp"))->HasImage);
+        prefetch.Clear();
+        QVERIFY(!prefetch.Take(Path("bg/bg1.jpg")).has_value());  // dropped, not decoded again
     }
 
     void settingsRoundTripAndSectionsDoNotNest() {
