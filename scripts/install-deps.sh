@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its build and its tests need, when they are missing.
 set -euo pipefail
-packages=(g++ cmake make qt6-base-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
+packages=(g++ cmake make qt6-base-dev libsdl2-dev libgtest-dev libbenchmark-dev
           xvfb xauth xdotool desktop-file-utils appstream libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -152,6 +152,11 @@ class ServicesTest : public QObject {
         QVERIFY(!sound.IsPlaying());
 
         sound.Play(MakeWav(2000), SoundMode::Async);
+        sound.Play(MakeWav(50), SoundMode::Async);  // cuts the long clip: over well before it
+        QTest::qWait(400);
+        QVERIFY(!sound.IsPlaying());
+
+        sound.Play(MakeWav(2000), SoundMode::Async);
         QVERIFY(sound.IsPlaying());
         sound.Play({1, 2, 3, 4}, SoundMode::Async);  // not a WAV: cuts the old, plays nothing
         QVERIFY(!sound.IsPlaying());
