@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/piles.h"
+#include "platform/sound_player.h"
 #include "platform/user_name.h"
 #include "qt/board_widget.h"
 #include "qt/qt_toolkit.h"
@@ -122,6 +123,15 @@ class MainWindowTest : public QObject {
         g.reset();
         QtToolkit::messagePrompt = nullptr;
         QtToolkit::endProgramHook = nullptr;
+    }
+
+    // First of the tests, so no earlier one has played a sound in this process.
+    void startUpLeavesTheAudioLibrariesUnloaded() {
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains(kSoundModuleFile));
+        QVERIFY(!mapped.contains("libSDL2"));
     }
 
     void startsWithTitleSizeBoardAndStatusBar() {
