@@ -38,6 +38,9 @@ int WasteTopSlot(const Game& g);
 
 void DragTo(Game& g, int x, int y);
 void ReturnDraggedCards(Game& g);
+// Ends whatever gesture is in progress at once: held cards go straight back to their pile (no
+// glide), a window drag stops, and the releases of the buttons held now will do nothing.
+void EndGesture(Game& g);
 
 bool DropOnTableau(Game& g, int x, int y);
 bool DropOnFoundation(Game& g, int x, int y);

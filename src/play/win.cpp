@@ -123,6 +123,8 @@ void PlayWinAnimation(Game& g) {
 }
 
 void DebugWinGame(Game& g) {
+    // Held cards go back first: a win leaves nothing in the hand to drop onto a full foundation.
+    EndGesture(g);
     for (int pile = FirstFoundation; pile <= LastFoundation; ++pile) {
         g.model.Piles[pile].Count = RankCount;
     }

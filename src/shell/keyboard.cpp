@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "play/play.h"
 #include "shell/game.h"
 #include "shell/menus.h"
 
@@ -32,7 +33,11 @@ void SetDebugMode(Game& g, bool on) {
 
 void KeyDown(Game& g, int keyCode, int /*shift*/) {
     g.play.AnimationDone = true;
-    if (keyCode == KeyEscape) g.tk.MinimizeWindow();
+    if (keyCode == KeyEscape) {
+        // A minimized window loses the pointer, and with it the release of a held button.
+        EndGesture(g);
+        g.tk.MinimizeWindow();
+    }
     if (g.shell.Paused) {
         if (keyCode == KeyP) HandlePause(g, PauseResume, 0, 0);
         return;
@@ -52,6 +57,8 @@ void HandlePause(Game& g, uint8_t action, int /*x*/, int /*y*/) {
             g.shell.Paused = false;
             break;
         case PauseStart:
+            // The pause ignores releases, so a gesture it interrupted could never end.
+            EndGesture(g);
             g.shell.Paused = true;
             break;
         default:  // a paint or a press while paused changes nothing
