@@ -59,7 +59,7 @@ void CheckForWin(Game& g) {
     PlayWinAnimation(g);
 
     const MsgResult answer =
-        g.tk.MessageBox(kNewGameQuestion, kNewGameTitle, MsgButtons::YesNo, MsgIcon::Question);
+        g.tk.MessageBox(kNewGameQuestion, kNewGameTitle, MsgButtons::YesNoOnly, MsgIcon::Question);
     if (answer != MsgResult::Yes) CleanUpAndEnd(g);
     NewGame(g, 1);
     RedrawBoard(g);

@@ -2,18 +2,35 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <cstring>
 
 namespace vesk {
+
+namespace {
+
+constexpr int64_t kBytesPerPixel = 4;
+constexpr int64_t kBytesPerMegabyte = 1 << 20;
+// Qt refuses to allocate more than this for one image, whatever a file's header claims.
+constexpr int kAllocationLimitMb =
+    static_cast<int>(MaxPicturePixels * kBytesPerPixel / kBytesPerMegabyte) + 1;
+
+}  // namespace
 
 DecodedPicture DecodePictureFile(const std::string& path) {
     DecodedPicture picture;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return picture;
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    // The format comes from the content, not the name's case. The size comes from the header
+    // alone: a picture beyond the limits is refused before anything is decoded.
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (!size.isValid() || !FitsDecodeLimits(size.width(), size.height())) return picture;
     QImage image;
-    // From the bytes, so the format comes from the content and not the name's case.
-    if (!image.loadFromData(file.readAll()) || image.isNull()) return picture;
-    image = image.convertToFormat(QImage::Format_RGB32);
+    if (!reader.read(&image) || image.isNull()) return picture;
+    if (!FitsDecodeLimits(image.width(), image.height())) return picture;
+    image = image.convertToFormat(QImage::Format_RGB32);  // no copy when it already is
     if (image.isNull()) return picture;
 
     picture.Width = image.width();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <new>
 #include <utility>
 
@@ -15,7 +14,6 @@
 namespace vesk {
 namespace {
 
-constexpr int MaxPictureSide = std::numeric_limits<int16_t>::max();
 constexpr int MaxStyleCount = 255;
 constexpr int MaxBackgroundCount = 254;
 constexpr int16_t NoBackgrounds = -1;
@@ -23,15 +21,29 @@ constexpr int16_t NoBackgrounds = -1;
 constexpr uint32_t FeltColour = 0xFF1E5A32u;
 
 bool IsUsable(const DecodedPicture& decoded) {
-    return decoded.HasImage && decoded.Width > 0 && decoded.Height > 0 &&
-           decoded.Width <= MaxPictureSide && decoded.Height <= MaxPictureSide &&
+    return decoded.HasImage && FitsDecodeLimits(decoded.Width, decoded.Height) &&
            decoded.Pixels.size() ==
                static_cast<size_t>(decoded.Width) * static_cast<size_t>(decoded.Height);
 }
 
-void LoadSheet(Game& g, Picture& sheet, const char* fileName) {
-    sheet.Path = g.shell.DataPath + fileName;
+// Asks whether to go on like a missing picture does; No ends the program.
+void AskToContinue(Game& g, const std::string& problem) {
+    const MsgResult answer =
+        g.tk.MessageBox("Error: " + problem + "\r\n" + "Continue anyway (not recommended)?",
+                        "Resource Missing", MsgButtons::YesNoOnly, MsgIcon::Question);
+    if (answer == MsgResult::No) CleanUpAndEnd(g);
+}
+
+// A sheet smaller than its cells is as good as damaged: the painters would find parts of
+// their cells missing. Yes goes on with what was decoded.
+void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout) {
+    sheet.Path = g.shell.DataPath + layout.FileName;
     LoadImageFile(g, sheet);
+    if (sheet.DC.IsNull() || (sheet.Width >= layout.Width && sheet.Height >= layout.Height)) return;
+    AskToContinue(g, "Resource file " + sheet.Path + " is " + std::to_string(sheet.Width) + " x " +
+                         std::to_string(sheet.Height) + " pixels, smaller than the " +
+                         std::to_string(layout.Width) + " x " + std::to_string(layout.Height) +
+                         " its cells need.");
 }
 
 int16_t StyleCount(const Picture& sheet) {
@@ -54,11 +66,7 @@ void LoadImageFile(Game& g, Picture& picture) {
 
     DecodedPicture decoded = g.tk.DecodePicture(picture.Path);
     if (!IsUsable(decoded)) {
-        const MsgResult answer =
-            g.tk.MessageBox("Error: Unable to load resource file " + picture.Path + "." + "\r\n" +
-                                "Continue anyway (not recommended)?",
-                            "Resource Missing", MsgButtons::YesNo, MsgIcon::Question);
-        if (answer == MsgResult::No) CleanUpAndEnd(g);
+        AskToContinue(g, "Unable to load resource file " + picture.Path + ".");
         return;  // going on with nothing decoded leaves the record empty
     }
 
@@ -116,12 +124,12 @@ void TileBackground(Game& g) {
 
 void LoadResources(Game& g) {
     RenderState& r = g.render;
-    LoadSheet(g, r.PipsPicture, "SORT.BMP");
-    LoadSheet(g, r.FrontsPicture, "FRONT.BMP");
-    LoadSheet(g, r.BacksPicture, "BACK.BMP");
-    LoadSheet(g, r.IndexPicture, "SIGN.BMP");
-    LoadSheet(g, r.CourtPicture, "IMGCARD.BMP");
-    LoadSheet(g, r.GoalPicture, "GOAL.BMP");
+    LoadSheet(g, r.PipsPicture, PipsSheet);
+    LoadSheet(g, r.FrontsPicture, FrontsSheet);
+    LoadSheet(g, r.BacksPicture, BacksSheet);
+    LoadSheet(g, r.IndexPicture, IndexSheet);
+    LoadSheet(g, r.CourtPicture, CourtSheet);
+    LoadSheet(g, r.GoalPicture, GoalSheet);
 
     r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
     r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);

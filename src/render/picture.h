@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/card.h"
+#include "model/piles.h"
 #include "render/surface.h"
 
 namespace vesk {
@@ -55,5 +57,17 @@ inline constexpr int InvertedIndexTop = 88;
 inline constexpr int EmptyStockCellLeft = 64;  // in the back sheet
 inline constexpr int DragSurfaceWidth = 128;
 inline constexpr int DragSurfaceHeight = 376;
+
+// Each sheet's file and the smallest size that holds all its cells.
+struct SheetLayout {
+    const char* FileName;
+    int Width, Height;
+};
+inline constexpr SheetLayout PipsSheet{"SORT.BMP", SuitCount* PipSize, 4 * PipSize};
+inline constexpr SheetLayout FrontsSheet{"FRONT.BMP", CardWidth, CardHeight};  // one style
+inline constexpr SheetLayout BacksSheet{"BACK.BMP", EmptyStockCellLeft + CardWidth, CardHeight};
+inline constexpr SheetLayout IndexSheet{"SIGN.BMP", RankCount* IndexSize, 2 * IndexBandHeight};
+inline constexpr SheetLayout CourtSheet{"IMGCARD.BMP", 3 * CourtWidth, CourtHeight};
+inline constexpr SheetLayout GoalSheet{"GOAL.BMP", FoundationCount* CardWidth, 2 * CardHeight};
 
 }  // namespace vesk

@@ -23,6 +23,10 @@ bool ContainsIgnoringCase(const std::string& text, const std::string& phrase) {
     return lower.find(phrase) != std::string::npos;
 }
 
+bool IsModifierKey(int keyCode) {
+    return keyCode == KeyShift || keyCode == KeyControl || keyCode == KeyAlt;
+}
+
 void SetDebugMode(Game& g, bool on) {
     g.shell.TypedKeys.clear();
     SetMenuVisible(g, "mnuTopDebug", -1, on);
@@ -43,6 +47,7 @@ void KeyDown(Game& g, int keyCode, int /*shift*/) {
         return;
     }
     if (keyCode == KeyP) HandlePause(g, PauseStart, 0, 0);
+    if (IsModifierKey(keyCode)) return;
 
     std::string& typed = g.shell.TypedKeys;
     typed.push_back(static_cast<char>(keyCode));
