@@ -230,6 +230,21 @@ std::string QtToolkit::ReadSetting(const std::string& app, const std::string& se
 void QtToolkit::WriteSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
     settings_.Write(app, section, key, value);
+    // The game writes all its settings in one go; the file is written once, after the handler.
+    if (flushPending_) return;
+    flushPending_ = true;
+    QTimer::singleShot(0, &flushTimerOwner_, [this] {
+        if (flushPending_) SaveSettingsFile();
+    });
+}
+
+void QtToolkit::SaveSettingsFile() {
+    flushPending_ = false;
+    const std::string problem = settings_.Sync();
+    if (problem.empty()) return;
+    MessageBox("The settings could not be saved; the settings file keeps what it held before.\n\n" +
+                   problem,
+               "", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void QtToolkit::PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) {
@@ -241,8 +256,12 @@ void QtToolkit::StopSound() {
 }
 
 void QtToolkit::EndProgram() {
-    sound_.Stop();
-    settings_.Sync();
+    // A handler run while the program ends (the report below is a modal box) cannot end it twice.
+    if (!ending_) {
+        ending_ = true;
+        sound_.Stop();
+        SaveSettingsFile();
+    }
     std::fflush(nullptr);
     if (endProgramHook) {
         endProgramHook();

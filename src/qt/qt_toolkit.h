@@ -1,5 +1,6 @@
 #pragma once
 // The platform services of the game on Qt 6 Widgets, with sound on SDL2_mixer.
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -82,11 +83,17 @@ class QtToolkit : public Toolkit {
 
   private:
     QString HelpFile();
+    // Writes the settings file now; a failure is reported, and the file keeps its last good
+    // content.
+    void SaveSettingsFile();
 
     Game* game_ = nullptr;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QTextBrowser> help_;
     SettingsStore settings_;
+    QObject flushTimerOwner_;  // the settings are written once the current handler is done
+    bool flushPending_ = false;
+    bool ending_ = false;
     SdlSound sound_;
     uint64_t seedCounter_ = 0;
 };
