@@ -51,6 +51,8 @@ class FakeToolkit : public Toolkit {
     std::vector<MessageBoxCall> messageBoxes;
     // Called on each ProcessEvents, so a test can act "during" a loop.
     std::function<void()> onProcessEvents;
+    // Called while a message box is up, before it is answered: what a modal box lets through.
+    std::function<void()> onMessageBox;
     int processEventsCount = 0;
 
     // Clock: every TickCount() advances it by tickStep.
@@ -110,6 +112,7 @@ class FakeToolkit : public Toolkit {
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
         messageBoxes.push_back({text, title, buttons, icon});
+        if (onMessageBox) onMessageBox();
         if (answers.empty()) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
         MsgResult r = answers.front();
         answers.pop_front();
