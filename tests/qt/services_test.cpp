@@ -120,14 +120,11 @@ class ServicesTest : public QObject {
             int qtKey;
             int code;
         } cases[] = {
-            {Qt::Key_A, 'A'},           {Qt::Key_Z, 'Z'},
-            {Qt::Key_5, '5'},           {Qt::Key_Space, 32},
-            {Qt::Key_Escape, 27},       {Qt::Key_P, 80},
-            {Qt::Key_F1, 0x70},         {Qt::Key_F12, 0x7B},
-            {Qt::Key_Return, 13},       {Qt::Key_Comma, 0xBC},
-            {Qt::Key_Shift, KeyShift},  {Qt::Key_Control, KeyControl},
-            {Qt::Key_Exclam, KeyNone},  {kCyrillicZhe, KeyNone},
-            {Qt::Key_unknown, KeyNone},
+            {Qt::Key_A, 'A'},          {Qt::Key_Z, 'Z'},          {Qt::Key_5, '5'},
+            {Qt::Key_Space, 32},       {Qt::Key_Escape, 27},      {Qt::Key_P, 80},
+            {Qt::Key_F1, 0x70},        {Qt::Key_F12, 0x7B},       {Qt::Key_Return, 13},
+            {Qt::Key_Comma, 0xBC},     {Qt::Key_Shift, KeyShift}, {Qt::Key_Control, KeyControl},
+            {Qt::Key_Exclam, KeyNone}, {kCyrillicZhe, KeyNone},   {Qt::Key_unknown, KeyNone},
         };
         for (const auto& c : cases) QCOMPARE(VirtualKeyFromQtKey(c.qtKey), c.code);
     }
