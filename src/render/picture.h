@@ -63,11 +63,13 @@ struct SheetLayout {
     const char* FileName;
     int Width, Height;
 };
-inline constexpr SheetLayout PipsSheet{"SORT.BMP", SuitCount* PipSize, 4 * PipSize};
-inline constexpr SheetLayout FrontsSheet{"FRONT.BMP", CardWidth, CardHeight};  // one style
-inline constexpr SheetLayout BacksSheet{"BACK.BMP", EmptyStockCellLeft + CardWidth, CardHeight};
-inline constexpr SheetLayout IndexSheet{"SIGN.BMP", RankCount* IndexSize, 2 * IndexBandHeight};
-inline constexpr SheetLayout CourtSheet{"IMGCARD.BMP", 3 * CourtWidth, CourtHeight};
-inline constexpr SheetLayout GoalSheet{"GOAL.BMP", FoundationCount* CardWidth, 2 * CardHeight};
+inline constexpr SheetLayout PipsSheet = {"SORT.BMP", (SuitCount * PipSize), 4 * PipSize};
+inline constexpr SheetLayout FrontsSheet = {"FRONT.BMP", CardWidth, CardHeight};  // one style
+inline constexpr SheetLayout BacksSheet = {"BACK.BMP", EmptyStockCellLeft + CardWidth, CardHeight};
+inline constexpr SheetLayout IndexSheet = {"SIGN.BMP", (RankCount * IndexSize),
+                                           2 * IndexBandHeight};
+inline constexpr SheetLayout CourtSheet = {"IMGCARD.BMP", 3 * CourtWidth, CourtHeight};
+inline constexpr SheetLayout GoalSheet = {"GOAL.BMP", (FoundationCount * CardWidth),
+                                          2 * CardHeight};
 
 }  // namespace vesk
