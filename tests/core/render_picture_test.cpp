@@ -224,6 +224,19 @@ struct RenderLoadResourcesTest : ::testing::Test {
     void AddBackground(int n) {
         tk.pictures[BackgroundFileName(g, n)] = test::OpaqueSheet(Sheet::Background, 50, 40);
     }
+
+    // A fresh game on a copy of these files, for one case of a table.
+    struct Copy {
+        FakeToolkit tk;
+        Game g{tk};
+        explicit Copy(const FakeToolkit& from) {
+            g.shell.DataPath = "/data/";
+            g.shell.BoardWidth = 10;
+            g.shell.BoardHeight = 10;
+            tk.files = from.files;
+            tk.pictures = from.pictures;
+        }
+    };
 };
 
 TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackground) {
@@ -255,13 +268,9 @@ TEST_F(RenderLoadResourcesTest, StyleCountsAreWholeCardRowsOfTheSheets) {
         int16_t fronts, backs;
     };
     for (const Case& c : {Case{520, 312, 5, 3}, Case{519, 103, 4, 0}}) {
-        FakeToolkit local;
-        Game game(local);
-        game.shell.DataPath = "/data/";
-        game.shell.BoardWidth = 10;
-        game.shell.BoardHeight = 10;
-        local.files = tk.files;
-        local.pictures = tk.pictures;
+        Copy copy(tk);
+        FakeToolkit& local = copy.tk;
+        Game& game = copy.g;
         local.pictures["/data/FRONT.BMP"] = test::OpaqueSheet(Sheet::Fronts, 64, c.frontHeight);
         local.pictures["/data/BACK.BMP"] = test::OpaqueSheet(Sheet::Backs, 128, c.backHeight);
         LoadResources(game);
@@ -284,13 +293,9 @@ TEST_F(RenderLoadResourcesTest, SheetsSmallerThanTheirCellsAskWhetherToGoOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.file << " " << c.w << " x " << c.h);
-        FakeToolkit local;
-        Game game(local);
-        game.shell.DataPath = "/data/";
-        game.shell.BoardWidth = 10;
-        game.shell.BoardHeight = 10;
-        local.files = tk.files;
-        local.pictures = tk.pictures;
+        Copy copy(tk);
+        FakeToolkit& local = copy.tk;
+        Game& game = copy.g;
         local.pictures[std::string("/data/") + c.file] = test::OpaqueSheet(c.sheet, c.w, c.h);
         LoadResources(game);  // the fake answers Yes: the game goes on with what was decoded
         ASSERT_EQ(local.messageBoxes.size(), c.asks ? 1u : 0u);
@@ -344,13 +349,9 @@ TEST_F(RenderLoadResourcesTest, BackgroundsAreCountedUpToTheFirstGap) {
     std::vector<int> many;
     for (int n = 1; n <= 300; ++n) many.push_back(n);
     for (const Case& c : {Case{{1, 2, 4}, 2}, Case{{4}, -1}, Case{many, 254}}) {
-        FakeToolkit local;
-        Game game(local);
-        game.shell.DataPath = "/data/";
-        game.shell.BoardWidth = 10;
-        game.shell.BoardHeight = 10;
-        local.files = tk.files;
-        local.pictures = tk.pictures;
+        Copy copy(tk);
+        FakeToolkit& local = copy.tk;
+        Game& game = copy.g;
         for (int n : c.present) local.files[BackgroundFileName(game, n)] = {};
         local.pictures[BackgroundFileName(game, 1)] = test::OpaqueSheet(Sheet::Background, 5, 5);
         if (c.present.front() != 1) local.pictures.erase(BackgroundFileName(game, 1));
