@@ -41,8 +41,7 @@ void NewGame(Game& g, uint8_t shuffle) {
 
 void NewGameCommand(Game& g) {
     const MsgResult answer =
-        g.tk.MessageBox(g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo,
-                        MsgIcon::Question);
+        AskQuestion(g, g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo);
     if (answer == MsgResult::Yes) NewGame(g, 1);
 }
 

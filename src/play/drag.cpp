@@ -162,4 +162,10 @@ void EndGesture(Game& g) {
     play.StaleButtons = ButtonLeft | ButtonRight | ButtonMiddle;
 }
 
+MsgResult AskQuestion(Game& g, const std::string& text, const std::string& title,
+                      MsgButtons buttons) {
+    EndGesture(g);
+    return g.tk.MessageBox(text, title, buttons, MsgIcon::Question);
+}
+
 }  // namespace vesk

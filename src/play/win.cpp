@@ -58,8 +58,7 @@ void CheckForWin(Game& g) {
     if (g.settings.PlaySounds) g.tk.PlaySound(g.sound.WinSound, SoundMode::Sync);
     PlayWinAnimation(g);
 
-    const MsgResult answer =
-        g.tk.MessageBox(kNewGameQuestion, kNewGameTitle, MsgButtons::YesNoOnly, MsgIcon::Question);
+    const MsgResult answer = AskQuestion(g, kNewGameQuestion, kNewGameTitle, MsgButtons::YesNoOnly);
     if (answer != MsgResult::Yes) CleanUpAndEnd(g);
     NewGame(g, 1);
     RedrawBoard(g);

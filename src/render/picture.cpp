@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/piles.h"
+#include "play/play.h"
 #include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -29,8 +30,8 @@ bool IsUsable(const DecodedPicture& decoded) {
 // Asks whether to go on like a missing picture does; No ends the program.
 void AskToContinue(Game& g, const std::string& problem) {
     const MsgResult answer =
-        g.tk.MessageBox("Error: " + problem + "\r\n" + "Continue anyway (not recommended)?",
-                        "Resource Missing", MsgButtons::YesNoOnly, MsgIcon::Question);
+        AskQuestion(g, "Error: " + problem + "\r\n" + "Continue anyway (not recommended)?",
+                    "Resource Missing", MsgButtons::YesNoOnly);
     if (answer == MsgResult::No) CleanUpAndEnd(g);
 }
 

@@ -2,6 +2,8 @@
 // moves and releases left over from that gesture do nothing.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/new_game.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
@@ -44,6 +46,25 @@ TEST_F(GestureEndTest, NewGameWhileACardIsHeldDealsItOnlyOnce) {
     Release(kColumn7X, kColumn7TopY + 40);
     Click(kEmptyX, kEmptyY);
     EXPECT_EQ(pile(LastColumn).Count, 7);
+    ExpectWhole();
+}
+
+TEST_F(GestureEndTest, NewGameAnsweredNoWhileACardIsHeldPutsItBackAndChangesNothingElse) {
+    // The box takes the pointer: the release may never reach the board.
+    const std::vector<uint8_t> column3 = CardsOf(3);
+    g.play.UndoAvailable = true;
+    const uint32_t started = g.model.GameStartTick;
+    PressColumn7Top();
+    Move(kColumn2X + kGrab, kColumn2DropY + kGrab);
+    tk.answers = {MsgResult::No};
+    MenuClick(g, "mnuFileNewgame");
+    EXPECT_EQ(pile(LastColumn).Count, 7);
+    EXPECT_TRUE(ShowsFace(window(), kColumn7X, kColumn7TopY, CardOf(2, 2)));
+    EXPECT_EQ(CardsOf(3), column3);
+    EXPECT_TRUE(g.play.UndoAvailable);
+    EXPECT_EQ(g.model.GameStartTick, started);
+    Release(kColumn2X + kGrab, kColumn2DropY + kGrab);  // should it arrive after all
+    EXPECT_EQ(pile(2).Count, 2);
     ExpectWhole();
 }
 
