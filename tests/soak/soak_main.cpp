@@ -25,7 +25,8 @@ constexpr long kReportEvery = 100000;
 const vesk::test::RandomPlayer* current = nullptr;
 
 void PrintTrail(const vesk::test::RandomPlayer& player) {
-    std::fprintf(stderr, "failing seed: %u (replay: vesk_soak %ld --seed %u)\nlast events:\n%s",
+    std::fprintf(stderr,
+                 "failing seed: %u (replay: scripts/soak.sh %ld --seed %u)\nlast events:\n%s",
                  player.Seed(), kEventsPerSeed, player.Seed(), player.Trail().c_str());
 }
 
@@ -63,8 +64,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     long total = 0;
     long nextReport = kReportEvery;
-    uint32_t seed = replaySeed >= 0 ? static_cast<uint32_t>(replaySeed) : kFirstSeed;
-    for (; total < events; ++seed) {
+    const uint32_t firstSeed = replaySeed >= 0 ? static_cast<uint32_t>(replaySeed) : kFirstSeed;
+    uint32_t seed = firstSeed;
+    for (;; ++seed) {
         vesk::test::RandomPlayer player(seed);
         current = &player;
         const bool ok = player.Play(std::min(kEventsPerSeed, events - total));
@@ -80,10 +82,10 @@ int main(int argc, char** argv) {
             nextReport += kReportEvery;
         }
         current = nullptr;
-        if (replaySeed >= 0) break;
+        if (replaySeed >= 0 || total >= events) break;
     }
     const double seconds = SecondsSince(start);
     std::printf("%ld events in %.1f s: %.0f events/s, seeds %u..%u, every invariant held\n", total,
-                seconds, total / seconds, replaySeed >= 0 ? seed : kFirstSeed, seed - 1);
+                seconds, total / seconds, firstSeed, seed);
     return 0;
 }
