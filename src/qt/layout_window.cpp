@@ -92,9 +92,15 @@ LayoutWindow::LayoutWindow(LayoutDialog& dialog, QWidget* owner) : QDialog(owner
         QListWidget* box = Place(new QListWidget(this), l.name, l.place);
         lists_[Slot(l.list)] = box;
         FillList(l.list);
+        // A change of the selected item is the list's Click. The current item alone is no
+        // choice: a list without selection gets one when it takes the focus.
         const LayoutList which = l.list;
-        connect(box, &QListWidget::currentRowChanged, this,
-                [this, which](int row) { Run([&] { LayoutListClick(dialog_, which, row); }); });
+        connect(box, &QListWidget::itemSelectionChanged, this, [this, which, box] {
+            const QList<QListWidgetItem*> selected = box->selectedItems();
+            const int row = selected.isEmpty() ? -1 : box->row(selected.first());
+            if (row == dialog_.List(which).Selected) return;
+            Run([&] { LayoutListClick(dialog_, which, row); });
+        });
     }
 
     const QFont buttonFont = FontOf(ButtonFont);

@@ -330,6 +330,24 @@ TEST_F(LayoutDialogTest, AStoredBackgroundBeyondAGapIsKeptWithNoItemSelected) {
     EXPECT_EQ(g.settings.BackgroundIndex, 0);
 }
 
+TEST_F(LayoutDialogTest, WithoutSheetsOrBackgroundsTheListsAreEmptyAndOkStillWorks) {
+    tk.pictures.clear();  // no picture file at all
+    Start();
+    const Seen seen = Open([](LayoutDialog& d) {
+        LayoutListClick(d, LayoutList::Front, 0);  // no such item: ignored
+        LayoutOkClick(d);
+    });
+    EXPECT_TRUE(seen.front.Items.empty());
+    EXPECT_TRUE(seen.back.Items.empty());
+    EXPECT_TRUE(seen.bg.Items.empty());
+    EXPECT_EQ(seen.bg.Selected, -1);
+    EXPECT_TRUE(PreviewShowsBackground(seen.preview, 0));
+    EXPECT_EQ(g.settings.FrontStyle, 0);  // an empty list keeps the stored choice
+    EXPECT_EQ(g.settings.BackStyle, 0);
+    EXPECT_EQ(g.settings.BackgroundIndex, 0);
+    EXPECT_TRUE(tk.messageBoxes.empty());
+}
+
 TEST_F(LayoutDialogTest, ABackgroundFileThatVanishedPreviewsBlack) {
     AddBackgrounds({1, 2});
     Start();

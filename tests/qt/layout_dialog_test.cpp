@@ -44,6 +44,8 @@ class LayoutDialogTest : public QObject {
             LayoutWindow* dialog = game->w()->findChild<LayoutWindow*>();
             ran = true;
             if (!dialog) return;
+            // Offscreen, the dialog does not take the activation by itself.
+            QApplication::setActiveWindow(dialog);
             act(dialog);
             if (dialog->isVisible()) dialog->reject();
         });
@@ -181,6 +183,19 @@ class LayoutDialogTest : public QObject {
             QCOMPARE(PreviewPixel(d, kKingX + 1, kCardY + 30), SheetColour(r.FrontsPicture, 1, 30));
         });
         QCOMPARE(int(g().settings.FrontStyle), 2);  // cancelled
+    }
+
+    void aStoredBackgroundWithNoItemStaysUnselectedWhenTheListTakesFocus() {
+        g().settings.BackgroundIndex = 40;  // beyond the listed files, as after a gap
+        OpenLayout([&](LayoutWindow* d) {
+            QListWidget* list = d->List(LayoutList::Background);
+            QCOMPARE(list->currentRow(), -1);
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->hasFocus());
+            QVERIFY(list->selectedItems().isEmpty());
+            QTest::mouseClick(d->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        QCOMPARE(int(g().settings.BackgroundIndex), 40);
     }
 
     void anotherBackWithOkShowsOnTheStockAtOnceAndSurvivesARestart() {
