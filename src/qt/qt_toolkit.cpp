@@ -17,6 +17,7 @@
 #include "platform/user_name.h"
 #include "qt/board_widget.h"
 #include "qt/game_menus.h"
+#include "qt/layout_window.h"
 #include "qt/main_window.h"
 #include "qt/picture_file.h"
 #include "qt/program_end.h"
@@ -179,8 +180,17 @@ void QtToolkit::OpenHelp() {
     help_->activateWindow();
 }
 
+void QtToolkit::ShowLayoutDialog(LayoutDialog& dialog) {
+    LayoutWindow window(dialog, window_.get());
+    window.exec();
+    if (ended_) throw ProgramEndRequest{};
+}
+
 void QtToolkit::ProcessEvents() {
     QCoreApplication::processEvents();
+    // Once the program has ended under a test hook, the loop that asked unwinds instead of
+    // running on: the real program would have left already.
+    if (ended_) throw ProgramEndRequest{};
 }
 
 uint32_t QtToolkit::TickCount() {
@@ -264,6 +274,7 @@ void QtToolkit::EndProgram() {
     }
     std::fflush(nullptr);
     if (endProgramHook) {
+        ended_ = true;
         endProgramHook();
         throw ProgramEndRequest{};
     }

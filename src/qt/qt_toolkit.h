@@ -60,6 +60,7 @@ class QtToolkit : public Toolkit {
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override;
     void OpenHelp() override;
+    void ShowLayoutDialog(LayoutDialog& dialog) override;
 
     void ProcessEvents() override;
     uint32_t TickCount() override;
@@ -96,6 +97,7 @@ class QtToolkit : public Toolkit {
     bool ending_ = false;
     SdlSound sound_;
     uint64_t seedCounter_ = 0;
+    bool ended_ = false;  // the program ended under endProgramHook
 };
 
 }  // namespace vesk

@@ -52,10 +52,7 @@ int16_t StyleCount(const Picture& sheet) {
 }
 
 int16_t CountBackgrounds(Game& g) {
-    int count = 0;
-    while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
-        ++count;
-    }
+    const int count = CountBackgroundFiles(g);
     return count == 0 ? NoBackgrounds : static_cast<int16_t>(count);
 }
 
@@ -112,15 +109,32 @@ void TileBackground(Game& g) {
     if (w <= 0 || h <= 0 || tile.DC.IsNull()) {
         target.Fill(FeltColour);
     } else {
-        const int columns = (g.shell.BoardWidth + w - 1) / w;
-        const int rows = (g.shell.BoardHeight + h - 1) / h;
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < columns; ++c) {
-                BitBlt(target, c * w, r * h, w, h, tile.DC, 0, 0, SRCCOPY);
-            }
-        }
+        TileSurface(target, tile.DC, 0, 0, TilesToCover(g.shell.BoardWidth, w),
+                    TilesToCover(g.shell.BoardHeight, h));
     }
     FreeImage(tile);
+}
+
+void ReloadBackground(Game& g) {
+    Picture& background = g.render.BackgroundPicture;
+    background.Path = BackgroundFileName(g, g.settings.BackgroundIndex + 1);
+    FreeImage(background);
+    LoadImageFile(g, background);
+    TileBackground(g);
+}
+
+int TilesToCover(int extent, int tile) {
+    return (extent + tile - 1) / tile;
+}
+
+void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows) {
+    const int w = tile.Width;
+    const int h = tile.Height;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            BitBlt(target, left + c * w, top + r * h, w, h, tile, 0, 0, SRCCOPY);
+        }
+    }
 }
 
 void LoadResources(Game& g) {
@@ -151,6 +165,14 @@ void LoadResources(Game& g) {
 
 std::string BackgroundFileName(const Game& g, int number) {
     return g.shell.DataPath + "BG/BG" + std::to_string(number) + ".JPG";
+}
+
+int CountBackgroundFiles(Game& g) {
+    int count = 0;
+    while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace vesk

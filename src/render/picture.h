@@ -29,11 +29,21 @@ Picture CreateSurface(Game& g, int width, int height);
 void FreeImage(Picture& picture);
 // Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.
 void TileBackground(Game& g);
+// Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and tiles
+// it over BackgroundSurface.
+void ReloadBackground(Game& g);
+// How many tiles of `tile` pixels cover `extent` pixels from 0: extent / tile rounded up.
+int TilesToCover(int extent, int tile);
+// Copies the whole of `tile` columns x rows times into target, row by row from the top, the first
+// copy at (left, top) and the others side by side; never scaled, clipped at target's edges.
+void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows);
 // Start-up: loads the sheets, creates the surfaces, counts styles, backgrounds and sounds,
 // validates the settings, loads the background and the win sounds, and tiles the background.
 void LoadResources(Game& g);
 // "BG/BG<n>.JPG" below the data directory, n counted from 1.
 std::string BackgroundFileName(const Game& g, int number);
+// The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).
+int CountBackgroundFiles(Game& g);
 
 // Cell layout of the picture sheets.
 inline constexpr int PipSize = 15;

@@ -9,6 +9,7 @@
 
 namespace vesk {
 
+struct LayoutDialog;
 struct MenuItem;
 struct MenuTree;
 
@@ -85,6 +86,10 @@ class Toolkit {
                                  MsgButtons buttons, MsgIcon icon) = 0;
     // Opens the application's help, as the F1 key does.
     virtual void OpenHelp() = 0;
+    // Shows the layout dialog modally, owned by the main window and centred on it; returns once
+    // the dialog is unloaded. The window shows the dialog's texts, lists and preview and passes
+    // the user's actions to its handlers (dialogs/layout_dialog.h).
+    virtual void ShowLayoutDialog(LayoutDialog& dialog) = 0;
 
     // Runs every queued event handler, then returns.
     virtual void ProcessEvents() = 0;
