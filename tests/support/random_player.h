@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/layout_dialog.h"
 #include "model/new_game.h"
 #include "render/board_painter.h"
 #include "shell/keyboard.h"
@@ -113,6 +114,20 @@ class RandomPlayer {
     void MenuAnswered(const std::string& name, MsgResult answer) {
         T().tk.answers.push_front(answer);
         Menu(name);
+    }
+
+    // Options > Layout.., some styles tried, then OK.
+    void LayoutOk() {
+        T().tk.onLayoutDialog = [this](LayoutDialog& d) {
+            for (int tries = Uniform(0, 3); tries > 0; --tries) {
+                const LayoutList list = static_cast<LayoutList>(Uniform(0, 2));
+                const int items = static_cast<int>(d.List(list).Items.size());
+                LayoutListClick(d, list, Uniform(-1, items - 1));
+            }
+            LayoutOkClick(d);
+        };
+        Menu("mnuOptionsLayout");
+        T().tk.onLayoutDialog = nullptr;
     }
 
     // A point on or near a pile, or anywhere on the board.
@@ -439,7 +454,8 @@ inline const EventKind kRandomEvents[] = {
      },
      true},
     {"Play Sounds", 0.3, [](RandomPlayer& p) { p.Menu("mnuOptionsSoundsPlaysounds"); }, true},
-    {"Layout", 0.2, [](RandomPlayer& p) { p.Menu("mnuOptionsLayout"); }, true},
+    {"Layout, Cancel", 0.2, [](RandomPlayer& p) { p.Menu("mnuOptionsLayout"); }, true},
+    {"Layout, OK", 0.2, [](RandomPlayer& p) { p.LayoutOk(); }, true},
     {"About", 0.2, [](RandomPlayer& p) { p.Menu("mnuHelpAbout"); }, true},
     {"Help", 0.1, [](RandomPlayer& p) { p.Menu("mnuHelpHelp"); }, true},
     {"Win Game", 0.2, [](RandomPlayer& p) { p.DebugWin(); }, true},
