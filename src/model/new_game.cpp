@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "play/play.h"
 #include "render/board_painter.h"
 #include "shell/game.h"
 
@@ -20,6 +21,8 @@ void ShuffleDeck(CardSet& cards, Random& random) {
 }
 
 void DealCards(Game& g) {
+    // A new deal starts with nothing held and no gesture in progress.
+    EndGesture(g);
     DealCards(g.model, g.model.Piles);
     g.play.AnimationDone = true;  // a running animation stops at its next check
 }
@@ -38,8 +41,7 @@ void NewGame(Game& g, uint8_t shuffle) {
 
 void NewGameCommand(Game& g) {
     const MsgResult answer =
-        g.tk.MessageBox(g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo,
-                        MsgIcon::Question);
+        AskQuestion(g, g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo);
     if (answer == MsgResult::Yes) NewGame(g, 1);
 }
 

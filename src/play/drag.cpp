@@ -104,6 +104,24 @@ void RepaintSource(Game& g) {
     }
 }
 
+// Puts the held cards back on their pile, bottom card first, and ends the drag. With no cards
+// held (the end of a window drag) nothing is put back and the pile of the last lift is merely
+// repainted as it stands.
+void PutBackHeldCards(Game& g) {
+    PlayState& play = g.play;
+    Pile& source = g.model.Piles[play.DragSource];
+    for (int k = 0; k < play.DragCount; ++k) {
+        source.Cards[++source.Count] = play.DragCards[k];
+        if (play.DragKind == DragKindWaste) {
+            play.WasteTaken = play.WasteTaken == 0 ? FanSize - 1 : play.WasteTaken - 1;
+        }
+    }
+    RepaintSource(g);
+    play.DragCount = 0;
+    play.Dragging = false;
+    PresentBoard(g);
+}
+
 }  // namespace
 
 void DragTo(Game& g, int x, int y) {
@@ -132,19 +150,22 @@ void ReturnDraggedCards(Game& g) {
         DragTo(g, fx + (to.x - fx) * i / GlideSteps, fy + (to.y - fy) * i / GlideSteps);
         WaitSince(g.tk, t0, GlideStepMs);
     }
-    // Put the cards back, bottom card first. With no cards held (the end of a window drag) nothing
-    // is put back and the pile of the last lift is merely repainted as it stands.
-    Pile& source = g.model.Piles[play.DragSource];
-    for (int k = 0; k < play.DragCount; ++k) {
-        source.Cards[++source.Count] = play.DragCards[k];
-        if (play.DragKind == DragKindWaste) {
-            play.WasteTaken = play.WasteTaken == 0 ? FanSize - 1 : play.WasteTaken - 1;
-        }
-    }
-    RepaintSource(g);
+    PutBackHeldCards(g);
+}
+
+void EndGesture(Game& g) {
+    PlayState& play = g.play;
+    if (play.DragCount > 0) PutBackHeldCards(g);
     play.DragCount = 0;
     play.Dragging = false;
-    PresentBoard(g);
+    play.PressedButton = 0;
+    play.StaleButtons = ButtonLeft | ButtonRight | ButtonMiddle;
+}
+
+MsgResult AskQuestion(Game& g, const std::string& text, const std::string& title,
+                      MsgButtons buttons) {
+    EndGesture(g);
+    return g.tk.MessageBox(text, title, buttons, MsgIcon::Question);
 }
 
 }  // namespace vesk

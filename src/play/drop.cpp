@@ -36,8 +36,10 @@ bool FitsOnColumn(const Card& bottom, const Pile& p, const CardSet& cards) {
 }
 
 // Foundation k takes suit k - 1 only: an ace on an empty one, then each next rank up.
+// A foundation that claims its full 13 (the debug win fills the counts, not the card lists)
+// takes nothing more.
 bool FitsOnFoundation(const Card& card, int k, const Pile& p, const CardSet& cards) {
-    if (card.Suit != k - 1) return false;
+    if (card.Suit != k - 1 || p.Count >= FoundationCapacity) return false;
     if (p.Count == 0) return card.Rank == kAce;
     return card.Face == FaceUp && card.Rank == cards.Deck[p.Top()].Rank + 1;
 }

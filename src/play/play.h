@@ -1,6 +1,9 @@
 #pragma once
 // Play: pointer events, lifting, stock and waste, dragging, dropping, auto-move, undo, winning.
 #include <cstdint>
+#include <string>
+
+#include "shell/toolkit.h"
 
 namespace vesk {
 
@@ -38,6 +41,13 @@ int WasteTopSlot(const Game& g);
 
 void DragTo(Game& g, int x, int y);
 void ReturnDraggedCards(Game& g);
+// Ends whatever gesture is in progress at once: held cards go straight back to their pile (no
+// glide), a window drag stops, and the releases of the buttons held now will do nothing.
+void EndGesture(Game& g);
+// Asks a question in a modal box. The box takes the pointer, so the release of a gesture in
+// progress would never arrive: the gesture is ended first.
+MsgResult AskQuestion(Game& g, const std::string& text, const std::string& title,
+                      MsgButtons buttons);
 
 bool DropOnTableau(Game& g, int x, int y);
 bool DropOnFoundation(Game& g, int x, int y);

@@ -55,6 +55,7 @@ void MoveWindowBy(Game& g, float x, float y) {
 void MouseDown(Game& g, int button, int /*shift*/, float x, float y) {
     const int px = ToPixel(x);
     const int py = ToPixel(y);
+    g.play.StaleButtons &= static_cast<uint8_t>(~button);
     // While paused a press only reaches the pause handler.
     if (g.shell.Paused) {
         HandlePause(g, PauseMouse, px, py);
@@ -76,8 +77,13 @@ void MouseMove(Game& g, int buttons, int /*shift*/, float x, float y) {
 void MouseUp(Game& g, int button, int /*shift*/, float x, float y) {
     const int px = ToPixel(x);
     const int py = ToPixel(y);
-    if (g.shell.Paused) return;
     PlayState& play = g.play;
+    // The release of a press whose gesture was ended (by a deal, the pause, ...) does nothing.
+    if (play.StaleButtons & button) {
+        play.StaleButtons &= static_cast<uint8_t>(~button);
+        return;
+    }
+    if (g.shell.Paused) return;
     if (button == ButtonRight) {
         // A right click auto-moves at the point of the right press; if nothing moves it acts
         // as opening the Options menu.

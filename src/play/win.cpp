@@ -58,8 +58,7 @@ void CheckForWin(Game& g) {
     if (g.settings.PlaySounds) g.tk.PlaySound(g.sound.WinSound, SoundMode::Sync);
     PlayWinAnimation(g);
 
-    const MsgResult answer =
-        g.tk.MessageBox(kNewGameQuestion, kNewGameTitle, MsgButtons::YesNo, MsgIcon::Question);
+    const MsgResult answer = AskQuestion(g, kNewGameQuestion, kNewGameTitle, MsgButtons::YesNoOnly);
     if (answer != MsgResult::Yes) CleanUpAndEnd(g);
     NewGame(g, 1);
     RedrawBoard(g);
@@ -123,6 +122,8 @@ void PlayWinAnimation(Game& g) {
 }
 
 void DebugWinGame(Game& g) {
+    // Held cards go back first: a win leaves nothing in the hand to drop onto a full foundation.
+    EndGesture(g);
     for (int pile = FirstFoundation; pile <= LastFoundation; ++pile) {
         g.model.Piles[pile].Count = RankCount;
     }

@@ -6,6 +6,7 @@
 
 #include "play/play.h"
 #include "qt/program_end.h"
+#include "qt/surface_image.h"
 #include "render/board_painter.h"
 #include "shell/game.h"
 
@@ -84,12 +85,7 @@ void BoardWidget::DrawSurface(const QRect& rect) {
         painter.fillRect(rect, Qt::black);
         return;
     }
-    // A view of the surface's pixels, not a copy; made afresh each time since the game may
-    // replace the surface.
-    const QImage image(reinterpret_cast<const uchar*>(window.Pixels.data()), window.Width,
-                       window.Height, window.Width * static_cast<int>(sizeof(uint32_t)),
-                       QImage::Format_RGB32);
-    painter.drawImage(rect, image, rect);
+    painter.drawImage(rect, SurfaceImage(window), rect);
     // Whatever lies beyond the surface shows black.
     const QRegion outside = QRegion(rect) - QRegion(0, 0, window.Width, window.Height);
     for (const QRect& part : outside) painter.fillRect(part, Qt::black);

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <algorithm>
 
 namespace vesk {
@@ -52,12 +53,9 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
         entry.Action = new QAction(parent);
         entry.Action->setObjectName(ObjectName(item));
         entry.Action->setSeparator(item.IsSeparator());
-        if (!item.Shortcut.empty()) {
-            entry.Action->setShortcut(
-                QKeySequence(QString::fromStdString(item.Shortcut), QKeySequence::PortableText));
-        }
         parent->insertAction(before, entry.Action);
         const Key key{item.Name, item.Index};
+        if (!item.Shortcut.empty()) AddShortcut(entry.Action, key, item.Shortcut);
         connect(entry.Action, &QAction::triggered, this, [this, key] {
             // Check marks belong to the game: undo Qt's own toggle before reporting the click.
             auto it = entries_.find(key);
@@ -68,6 +66,20 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
     auto [it, inserted] = entries_.insert_or_assign(Key{item.Name, item.Index}, entry);
     (void)inserted;
     Apply(it->second);
+}
+
+void GameMenus::AddShortcut(QAction* action, const Key& key, const std::string& shortcut) {
+    const QKeySequence keys(QString::fromStdString(shortcut), QKeySequence::PortableText);
+    // Qt ignores the shortcut of a disabled action, but a command's shortcut must run it
+    // whatever state its item last showed (the game refreshes Undo's only when the File menu
+    // opens). So the window owns the shortcut; the action keeps it only to show it in the menu,
+    // active just while the menu itself has the keyboard.
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    auto* windowShortcut = new QShortcut(keys, bar_->window());
+    windowShortcut->setObjectName(action->objectName() + "Shortcut");
+    connect(windowShortcut, &QShortcut::activated, this,
+            [this, key] { onClick_(key.first, key.second); });
 }
 
 void GameMenus::Apply(Entry& entry) {

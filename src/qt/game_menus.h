@@ -39,6 +39,7 @@ class GameMenus : public QObject {
     };
 
     void Create(const MenuItem& item, bool hasChildren, QAction* before);
+    void AddShortcut(QAction* action, const Key& key, const std::string& shortcut);
     QMenu* ParentMenu(const MenuItem& item) const;
     static void Apply(Entry& entry);
 

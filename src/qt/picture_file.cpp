@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <cstdlib>
 #include <cstring>
 
 namespace vesk {
@@ -19,17 +20,63 @@ QByteArray FormatFromContent(QFile& file) {
     return {};
 }
 
+constexpr int64_t kBytesPerPixel = 4;
+constexpr int64_t kBytesPerMegabyte = 1 << 20;
+// Qt refuses to allocate more than this for one image, whatever a file's header claims.
+constexpr int kAllocationLimitMb =
+    static_cast<int>(MaxPicturePixels * kBytesPerPixel / kBytesPerMegabyte) + 1;
+
+// BMP headers: the file header, then an info header of at least 40 bytes.
+constexpr int kBmpPixelOffsetAt = 10;
+constexpr int kBmpInfoSizeAt = 14;
+constexpr int kBmpWidthAt = 18;
+constexpr int kBmpHeightAt = 22;
+constexpr int kBmpBitsAt = 28;
+constexpr int kBmpCompressionAt = 30;
+constexpr int kBmpHeadersSize = 54;
+constexpr uint32_t kBmpInfoHeaderSize = 40;
+constexpr uint32_t kBmpUncompressed = 0;
+constexpr uint32_t kBmpBitFields = 3;
+
+uint32_t Little(const QByteArray& bytes, int at, int size) {
+    uint32_t value = 0;
+    for (int k = size - 1; k >= 0; --k) value = value << 8 | static_cast<uint8_t>(bytes[at + k]);
+    return value;
+}
+
+// True for an uncompressed BMP whose rows do not all fit in the file. Qt decodes such a file
+// without a word and leaves the missing rows undefined, so it counts as one that cannot be
+// decoded. (A truncated JPEG decodes what there is of it and is kept, as any viewer shows it.)
+bool IsTruncatedBmp(QFile& file) {
+    const QByteArray head = file.peek(kBmpHeadersSize);
+    if (head.size() < kBmpHeadersSize || !head.startsWith("BM")) return false;
+    if (Little(head, kBmpInfoSizeAt, 4) < kBmpInfoHeaderSize) return false;
+    const uint32_t compression = Little(head, kBmpCompressionAt, 4);
+    if (compression != kBmpUncompressed && compression != kBmpBitFields) return false;
+    const int64_t width = static_cast<int32_t>(Little(head, kBmpWidthAt, 4));
+    const int64_t height = static_cast<int32_t>(Little(head, kBmpHeightAt, 4));
+    const int64_t bits = Little(head, kBmpBitsAt, 2);
+    const int64_t rowBytes = (std::abs(width) * bits + 31) / 32 * 4;
+    const int64_t needed = Little(head, kBmpPixelOffsetAt, 4) + rowBytes * std::abs(height);
+    return file.size() < needed;
+}
+
 }  // namespace
 
 DecodedPicture DecodePictureFile(const std::string& path) {
     DecodedPicture picture;
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return picture;
-    // From the content, so the format does not depend on the name or its case.
+    if (!file.open(QIODevice::ReadOnly) || IsTruncatedBmp(file)) return picture;
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    // The format comes from the content, not the name or its case. The size comes from the
+    // header alone: a picture beyond the limits is refused before anything is decoded.
     QImageReader reader(&file, FormatFromContent(file));
+    const QSize size = reader.size();
+    if (!size.isValid() || !FitsDecodeLimits(size.width(), size.height())) return picture;
     QImage image;
     if (!reader.read(&image) || image.isNull()) return picture;
-    if (image.format() != QImage::Format_RGB32) image.convertTo(QImage::Format_RGB32);
+    if (!FitsDecodeLimits(image.width(), image.height())) return picture;
+    image = image.convertToFormat(QImage::Format_RGB32);  // no copy when it already is
     if (image.isNull()) return picture;
 
     picture.Width = image.width();

@@ -2,7 +2,9 @@
 // Ending the program from inside an event handler. The real program leaves the process at once;
 // tests install a hook instead, and the toolkit then unwinds to the event handler with
 // ProgramEndRequest, where RunGameHandler swallows it so the Qt event loop is never crossed by
-// an exception.
+// an exception. A loop of the game that was processing events when the program ended (the About
+// screen, the win celebration) or a modal dialog it was showing unwinds the same way as soon as
+// control is back in it.
 #include <utility>
 
 namespace vesk {

@@ -22,6 +22,7 @@
 #include "play/play.h"
 #include "qt/board_widget.h"
 #include "qt/game_menus.h"
+#include "qt/layout_window.h"
 #include "qt/main_window.h"
 #include "qt/picture_file.h"
 #include "qt/program_end.h"
@@ -62,8 +63,8 @@ int QtToolkit::ScreenHeight() {
 void QtToolkit::LoadMainWindow(const MenuTree& menus) {
     // Start-up reads the sheets right after building the window: decode them meanwhile.
     std::vector<std::string> sheets;
-    for (const char* name : StartupSheetFiles) {
-        sheets.push_back(MakeDataPath(ProgramDirectory()) + name);
+    for (const SheetLayout* sheet : StartupSheets) {
+        sheets.push_back(MakeDataPath(ProgramDirectory()) + sheet->FileName);
     }
     prefetch_.Start(sheets);
     help_.reset();
@@ -214,8 +215,17 @@ void QtToolkit::OpenHelp() {
     help_->activateWindow();
 }
 
+void QtToolkit::ShowLayoutDialog(LayoutDialog& dialog) {
+    LayoutWindow window(dialog, window_.get());
+    window.exec();
+    if (ended_) throw ProgramEndRequest{};
+}
+
 void QtToolkit::ProcessEvents() {
     QCoreApplication::processEvents();
+    // Once the program has ended under a test hook, the loop that asked unwinds instead of
+    // running on: the real program would have left already.
+    if (ended_) throw ProgramEndRequest{};
 }
 
 uint32_t QtToolkit::TickCount() {
@@ -270,6 +280,21 @@ std::string QtToolkit::ReadSetting(const std::string& app, const std::string& se
 void QtToolkit::WriteSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
     settings_.Write(app, section, key, value);
+    // The game writes all its settings in one go; the file is written once, after the handler.
+    if (flushPending_) return;
+    flushPending_ = true;
+    QTimer::singleShot(0, &flushTimerOwner_, [this] {
+        if (flushPending_) SaveSettingsFile();
+    });
+}
+
+void QtToolkit::SaveSettingsFile() {
+    flushPending_ = false;
+    const std::string problem = settings_.Sync();
+    if (problem.empty()) return;
+    MessageBox("The settings could not be saved; the settings file keeps what it held before.\n\n" +
+                   problem,
+               "", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void QtToolkit::PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) {
@@ -281,10 +306,15 @@ void QtToolkit::StopSound() {
 }
 
 void QtToolkit::EndProgram() {
-    sound_.Stop();
-    settings_.Sync();
+    // A handler run while the program ends (the report below is a modal box) cannot end it twice.
+    if (!ending_) {
+        ending_ = true;
+        sound_.Stop();
+        SaveSettingsFile();
+    }
     std::fflush(nullptr);
     if (endProgramHook) {
+        ended_ = true;
         endProgramHook();
         throw ProgramEndRequest{};
     }

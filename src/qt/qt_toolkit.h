@@ -1,5 +1,6 @@
 #pragma once
 // The platform services of the game on Qt 6 Widgets, with sound from the sound module.
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -60,6 +61,7 @@ class QtToolkit : public Toolkit {
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override;
     void OpenHelp() override;
+    void ShowLayoutDialog(LayoutDialog& dialog) override;
 
     void ProcessEvents() override;
     uint32_t TickCount() override;
@@ -85,15 +87,22 @@ class QtToolkit : public Toolkit {
     QString HelpFile();
     // Native Wayland: lets the compositor move the window while the player drags the board.
     void StartCompositorMove();
+    // Writes the settings file now; a failure is reported, and the file keeps its last good
+    // content.
+    void SaveSettingsFile();
 
     Game* game_ = nullptr;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QTextBrowser> help_;
     SettingsStore settings_;
+    QObject flushTimerOwner_;  // the settings are written once the current handler is done
+    bool flushPending_ = false;
+    bool ending_ = false;
     LazySoundPlayer sound_;
     PicturePrefetch prefetch_;
     uint64_t seedCounter_ = 0;
     bool compositorMoving_ = false;
+    bool ended_ = false;  // the program ended under endProgramHook
 };
 
 }  // namespace vesk

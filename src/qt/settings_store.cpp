@@ -1,21 +1,11 @@
 #include "qt/settings_store.h"
 
-#include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 
+#include "platform/safe_file.h"
+
 namespace vesk {
-
-namespace {
-
-QString Key(const std::string& section, const std::string& key) {
-    return QString::fromStdString(SettingsStore::GroupName(section)) + '/' +
-           QString::fromStdString(key);
-}
-
-}  // namespace
-
-SettingsStore::SettingsStore() = default;
-SettingsStore::~SettingsStore() = default;
 
 std::string SettingsStore::GroupName(const std::string& section) {
     std::string group = section;
@@ -24,29 +14,53 @@ std::string SettingsStore::GroupName(const std::string& section) {
     return group;
 }
 
-QSettings& SettingsStore::For(const std::string& app) {
-    std::unique_ptr<QSettings>& file = files_[app];
-    if (!file) {
-        const QString name = QString::fromStdString(app);
-        file = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
+std::string SettingsStore::FilePath(const std::string& app) {
+    const std::string folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    return folder + "/" + app + "/" + app + ".ini";
+}
+
+SettingsStore::File& SettingsStore::For(const std::string& app) {
+    auto [it, added] = files_.try_emplace(app);
+    File& file = it->second;
+    if (added) {
+        file.Path = FilePath(app);
+        // Whatever cannot be read starts from the defaults: a missing key reads as its default.
+        const SmallFile found = ReadSmallFile(file.Path, kMaxFileBytes);
+        if (found.State == SmallFile::Status::Read) file.Text = IniText::Parse(found.Bytes);
+        // What could not be read is not ours to overwrite.
+        if (found.State == SmallFile::Status::Unusable) file.NotReplaceable = found.Problem;
     }
-    return *file;
+    return file;
 }
 
 std::string SettingsStore::Read(const std::string& app, const std::string& section,
                                 const std::string& key, const std::string& fallback) {
-    const QVariant value = For(app).value(Key(section, key));
-    if (!value.isValid()) return fallback;
-    return value.toString().toStdString();
+    const std::string* value = For(app).Text.Find(GroupName(section), key);
+    return value ? *value : fallback;
 }
 
 void SettingsStore::Write(const std::string& app, const std::string& section,
                           const std::string& key, const std::string& value) {
-    For(app).setValue(Key(section, key), QString::fromStdString(value));
+    File& file = For(app);
+    file.Text.Set(GroupName(section), key, value);
+    file.Changed = true;
 }
 
-void SettingsStore::Sync() {
-    for (auto& [app, file] : files_) file->sync();
+std::string SettingsStore::Sync() {
+    std::string problems;
+    for (auto& [app, file] : files_) {
+        if (!file.Changed) continue;
+        const std::string problem = file.NotReplaceable.empty()
+                                        ? ReplaceFile(file.Path, file.Text.Format())
+                                        : file.NotReplaceable;
+        if (problem.empty()) {
+            file.Changed = false;
+        } else {
+            problems += (problems.empty() ? "" : "\n") + problem;
+        }
+    }
+    return problems;
 }
 
 }  // namespace vesk

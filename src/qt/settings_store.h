@@ -1,31 +1,40 @@
 #pragma once
-// The per-user settings store: one INI file per application under the user's config directory.
+// The per-user settings store: one INI file per application in the user's config folder
+// ($XDG_CONFIG_HOME, or ~/.config), "<app>/<app>.ini". Values are read once, held in memory and
+// written back by Sync, which replaces the file whole or leaves it as it was.
 #include <map>
-#include <memory>
 #include <string>
 
-class QSettings;
+#include "platform/ini_text.h"
 
 namespace vesk {
 
 class SettingsStore {
   public:
-    SettingsStore();
-    ~SettingsStore();
+    // Larger files are not settings files of ours: they are neither read nor replaced.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
     std::string Read(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& fallback);
     void Write(const std::string& app, const std::string& section, const std::string& key,
                const std::string& value);
-    // Writes every pending change to disk.
-    void Sync();
+    // Writes every file with changes. Returns "" when all were saved; otherwise what went wrong.
+    // A file that could not be saved keeps its last good content, and its changes stay pending.
+    std::string Sync();
 
     // A section name as a settings group: separators would nest groups, so they become '_'.
     static std::string GroupName(const std::string& section);
+    static std::string FilePath(const std::string& app);
 
   private:
-    QSettings& For(const std::string& app);
-    std::map<std::string, std::unique_ptr<QSettings>> files_;
+    struct File {
+        std::string Path;
+        IniText Text;
+        bool Changed = false;
+        std::string NotReplaceable;  // why the file found at start must not be replaced
+    };
+    File& For(const std::string& app);
+    std::map<std::string, File> files_;
 };
 
 }  // namespace vesk

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <new>
 #include <utility>
 
 #include "model/piles.h"
+#include "play/play.h"
 #include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -15,7 +15,6 @@
 namespace vesk {
 namespace {
 
-constexpr int MaxPictureSide = std::numeric_limits<int16_t>::max();
 constexpr int MaxStyleCount = 255;
 constexpr int MaxBackgroundCount = 254;
 constexpr int16_t NoBackgrounds = -1;
@@ -23,15 +22,29 @@ constexpr int16_t NoBackgrounds = -1;
 constexpr uint32_t FeltColour = 0xFF1E5A32u;
 
 bool IsUsable(const DecodedPicture& decoded) {
-    return decoded.HasImage && decoded.Width > 0 && decoded.Height > 0 &&
-           decoded.Width <= MaxPictureSide && decoded.Height <= MaxPictureSide &&
+    return decoded.HasImage && FitsDecodeLimits(decoded.Width, decoded.Height) &&
            decoded.Pixels.size() ==
                static_cast<size_t>(decoded.Width) * static_cast<size_t>(decoded.Height);
 }
 
-void LoadSheet(Game& g, Picture& sheet, const char* fileName) {
-    sheet.Path = g.shell.DataPath + fileName;
+// Asks whether to go on like a missing picture does; No ends the program.
+void AskToContinue(Game& g, const std::string& problem) {
+    const MsgResult answer =
+        AskQuestion(g, "Error: " + problem + "\r\n" + "Continue anyway (not recommended)?",
+                    "Resource Missing", MsgButtons::YesNoOnly);
+    if (answer == MsgResult::No) CleanUpAndEnd(g);
+}
+
+// A sheet smaller than its cells is as good as damaged: the painters would find parts of
+// their cells missing. Yes goes on with what was decoded.
+void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout) {
+    sheet.Path = g.shell.DataPath + layout.FileName;
     LoadImageFile(g, sheet);
+    if (sheet.DC.IsNull() || (sheet.Width >= layout.Width && sheet.Height >= layout.Height)) return;
+    AskToContinue(g, "Resource file " + sheet.Path + " is " + std::to_string(sheet.Width) + " x " +
+                         std::to_string(sheet.Height) + " pixels, smaller than the " +
+                         std::to_string(layout.Width) + " x " + std::to_string(layout.Height) +
+                         " its cells need.");
 }
 
 int16_t StyleCount(const Picture& sheet) {
@@ -39,10 +52,7 @@ int16_t StyleCount(const Picture& sheet) {
 }
 
 int16_t CountBackgrounds(Game& g) {
-    int count = 0;
-    while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
-        ++count;
-    }
+    const int count = CountBackgroundFiles(g);
     return count == 0 ? NoBackgrounds : static_cast<int16_t>(count);
 }
 
@@ -54,11 +64,7 @@ void LoadImageFile(Game& g, Picture& picture) {
 
     DecodedPicture decoded = g.tk.DecodePicture(picture.Path);
     if (!IsUsable(decoded)) {
-        const MsgResult answer =
-            g.tk.MessageBox("Error: Unable to load resource file " + picture.Path + "." + "\r\n" +
-                                "Continue anyway (not recommended)?",
-                            "Resource Missing", MsgButtons::YesNo, MsgIcon::Question);
-        if (answer == MsgResult::No) CleanUpAndEnd(g);
+        AskToContinue(g, "Unable to load resource file " + picture.Path + ".");
         return;  // going on with nothing decoded leaves the record empty
     }
 
@@ -103,25 +109,42 @@ void TileBackground(Game& g) {
     if (w <= 0 || h <= 0 || tile.DC.IsNull()) {
         target.Fill(FeltColour);
     } else {
-        const int columns = (g.shell.BoardWidth + w - 1) / w;
-        const int rows = (g.shell.BoardHeight + h - 1) / h;
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < columns; ++c) {
-                BitBlt(target, c * w, r * h, w, h, tile.DC, 0, 0, SRCCOPY);
-            }
-        }
+        TileSurface(target, tile.DC, 0, 0, TilesToCover(g.shell.BoardWidth, w),
+                    TilesToCover(g.shell.BoardHeight, h));
     }
     FreeImage(tile);
 }
 
+void ReloadBackground(Game& g) {
+    Picture& background = g.render.BackgroundPicture;
+    background.Path = BackgroundFileName(g, g.settings.BackgroundIndex + 1);
+    FreeImage(background);
+    LoadImageFile(g, background);
+    TileBackground(g);
+}
+
+int TilesToCover(int extent, int tile) {
+    return (extent + tile - 1) / tile;
+}
+
+void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows) {
+    const int w = tile.Width;
+    const int h = tile.Height;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            BitBlt(target, left + c * w, top + r * h, w, h, tile, 0, 0, SRCCOPY);
+        }
+    }
+}
+
 void LoadResources(Game& g) {
     RenderState& r = g.render;
-    LoadSheet(g, r.PipsPicture, PipsSheetFile);
-    LoadSheet(g, r.FrontsPicture, FrontsSheetFile);
-    LoadSheet(g, r.BacksPicture, BacksSheetFile);
-    LoadSheet(g, r.IndexPicture, IndexSheetFile);
-    LoadSheet(g, r.CourtPicture, CourtSheetFile);
-    LoadSheet(g, r.GoalPicture, GoalSheetFile);
+    LoadSheet(g, r.PipsPicture, PipsSheet);
+    LoadSheet(g, r.FrontsPicture, FrontsSheet);
+    LoadSheet(g, r.BacksPicture, BacksSheet);
+    LoadSheet(g, r.IndexPicture, IndexSheet);
+    LoadSheet(g, r.CourtPicture, CourtSheet);
+    LoadSheet(g, r.GoalPicture, GoalSheet);
 
     r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
     r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
@@ -142,6 +165,14 @@ void LoadResources(Game& g) {
 
 std::string BackgroundFileName(const Game& g, int number) {
     return g.shell.DataPath + "BG/BG" + std::to_string(number) + ".JPG";
+}
+
+int CountBackgroundFiles(Game& g) {
+    int count = 0;
+    while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace vesk

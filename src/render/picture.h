@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/card.h"
+#include "model/piles.h"
 #include "render/surface.h"
 
 namespace vesk {
@@ -28,21 +30,21 @@ Picture CreateSurface(Game& g, int width, int height);
 void FreeImage(Picture& picture);
 // Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.
 void TileBackground(Game& g);
+// Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and tiles
+// it over BackgroundSurface.
+void ReloadBackground(Game& g);
+// How many tiles of `tile` pixels cover `extent` pixels from 0: extent / tile rounded up.
+int TilesToCover(int extent, int tile);
+// Copies the whole of `tile` columns x rows times into target, row by row from the top, the first
+// copy at (left, top) and the others side by side; never scaled, clipped at target's edges.
+void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows);
 // Start-up: loads the sheets, creates the surfaces, counts styles, backgrounds and sounds,
 // validates the settings, loads the background and the win sounds, and tiles the background.
 void LoadResources(Game& g);
 // "BG/BG<n>.JPG" below the data directory, n counted from 1.
 std::string BackgroundFileName(const Game& g, int number);
-
-// The picture sheets start-up loads from the data directory, in the order it loads them.
-inline constexpr const char* PipsSheetFile = "SORT.BMP";
-inline constexpr const char* FrontsSheetFile = "FRONT.BMP";
-inline constexpr const char* BacksSheetFile = "BACK.BMP";
-inline constexpr const char* IndexSheetFile = "SIGN.BMP";
-inline constexpr const char* CourtSheetFile = "IMGCARD.BMP";
-inline constexpr const char* GoalSheetFile = "GOAL.BMP";
-inline constexpr std::array<const char*, 6> StartupSheetFiles = {
-    PipsSheetFile, FrontsSheetFile, BacksSheetFile, IndexSheetFile, CourtSheetFile, GoalSheetFile};
+// The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).
+int CountBackgroundFiles(Game& g);
 
 // Cell layout of the picture sheets.
 inline constexpr int PipSize = 15;
@@ -66,5 +68,23 @@ inline constexpr int InvertedIndexTop = 88;
 inline constexpr int EmptyStockCellLeft = 64;  // in the back sheet
 inline constexpr int DragSurfaceWidth = 128;
 inline constexpr int DragSurfaceHeight = 376;
+
+// Each sheet's file and the smallest size that holds all its cells.
+struct SheetLayout {
+    const char* FileName;
+    int Width, Height;
+};
+inline constexpr SheetLayout PipsSheet = {"SORT.BMP", (SuitCount * PipSize), 4 * PipSize};
+inline constexpr SheetLayout FrontsSheet = {"FRONT.BMP", CardWidth, CardHeight};  // one style
+inline constexpr SheetLayout BacksSheet = {"BACK.BMP", EmptyStockCellLeft + CardWidth, CardHeight};
+inline constexpr SheetLayout IndexSheet = {"SIGN.BMP", (RankCount * IndexSize),
+                                           2 * IndexBandHeight};
+inline constexpr SheetLayout CourtSheet = {"IMGCARD.BMP", 3 * CourtWidth, CourtHeight};
+inline constexpr SheetLayout GoalSheet = {"GOAL.BMP", (FoundationCount * CardWidth),
+                                          2 * CardHeight};
+
+// The picture sheets start-up loads from the data directory, in the order it loads them.
+inline constexpr std::array<const SheetLayout*, 6> StartupSheets = {
+    &PipsSheet, &FrontsSheet, &BacksSheet, &IndexSheet, &CourtSheet, &GoalSheet};
 
 }  // namespace vesk

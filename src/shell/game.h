@@ -52,6 +52,9 @@ struct PlayState {
     int32_t GrabDX = 0, GrabDY = 0;
     uint8_t PressedButton = 0;
     int32_t RightDownX = 0, RightDownY = 0;
+    // Buttons (as bits) pressed before the gesture they belonged to was ended: their releases
+    // do nothing. A new press of a button clears its bit.
+    uint8_t StaleButtons = 0;
     bool AnimationDone = true;
     // Draw-three fan bookkeeping: cards taken from the waste's current fan.
     uint8_t WasteTaken = 0;

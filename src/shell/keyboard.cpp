@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "play/play.h"
 #include "shell/game.h"
 #include "shell/menus.h"
 
@@ -22,6 +23,10 @@ bool ContainsIgnoringCase(const std::string& text, const std::string& phrase) {
     return lower.find(phrase) != std::string::npos;
 }
 
+bool IsModifierKey(int keyCode) {
+    return keyCode == KeyShift || keyCode == KeyControl || keyCode == KeyAlt;
+}
+
 void SetDebugMode(Game& g, bool on) {
     g.shell.TypedKeys.clear();
     SetMenuVisible(g, "mnuTopDebug", -1, on);
@@ -32,12 +37,17 @@ void SetDebugMode(Game& g, bool on) {
 
 void KeyDown(Game& g, int keyCode, int /*shift*/) {
     g.play.AnimationDone = true;
-    if (keyCode == KeyEscape) g.tk.MinimizeWindow();
+    if (keyCode == KeyEscape) {
+        // A minimized window loses the pointer, and with it the release of a held button.
+        EndGesture(g);
+        g.tk.MinimizeWindow();
+    }
     if (g.shell.Paused) {
         if (keyCode == KeyP) HandlePause(g, PauseResume, 0, 0);
         return;
     }
     if (keyCode == KeyP) HandlePause(g, PauseStart, 0, 0);
+    if (IsModifierKey(keyCode)) return;
 
     std::string& typed = g.shell.TypedKeys;
     typed.push_back(static_cast<char>(keyCode));
@@ -52,6 +62,8 @@ void HandlePause(Game& g, uint8_t action, int /*x*/, int /*y*/) {
             g.shell.Paused = false;
             break;
         case PauseStart:
+            // The pause ignores releases, so a gesture it interrupted could never end.
+            EndGesture(g);
             g.shell.Paused = true;
             break;
         default:  // a paint or a press while paused changes nothing

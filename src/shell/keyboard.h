@@ -8,6 +8,14 @@ struct Game;
 
 inline constexpr int KeyEscape = 27;
 inline constexpr int KeyP = 80;
+// A key with no virtual-key code (a shifted symbol, a letter of another alphabet): it matches no
+// phrase and no command, but is a key all the same.
+inline constexpr int KeyNone = 0;
+// Modifier keys pressed alone. They end an animation like any key but are not collected, so a
+// phrase typed with Shift for a capital still matches.
+inline constexpr int KeyShift = 16;
+inline constexpr int KeyControl = 17;
+inline constexpr int KeyAlt = 18;
 
 // Pause actions.
 inline constexpr uint8_t PauseResume = 0;  // P while paused

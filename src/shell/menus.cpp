@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "dialogs/layout_dialog.h"
 #include "model/new_game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
+#include "shell/about.h"
 #include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -251,11 +253,11 @@ void MenuClick(Game& g, const std::string& name, int index) {
     } else if (name == "mnuOptionsRulesDrawThree") {
         ChooseDrawRule(g, 3);
     } else if (name == "mnuOptionsLayout") {
-        // The layout dialog is not part of the program yet.
+        OpenLayoutDialog(g);
     } else if (name == "mnuHelpHelp") {
         g.tk.OpenHelp();
     } else if (name == "mnuHelpAbout") {
-        // The About screen is not part of the program yet.
+        ShowAbout(g);
     } else if (name == kMoveSoundArray) {
         if (index >= 0) ChooseMoveSound(g, index);
     } else if (name == kGoalSoundArray) {

@@ -103,11 +103,7 @@ void ResetSettingsCommand(Game& g) {
     g.settings.FrontStyle = 0;
     g.settings.BackStyle = 0;
     g.settings.BackgroundIndex = 0;
-    Picture& background = g.render.BackgroundPicture;
-    background.Path = BackgroundFileName(g, 1);
-    FreeImage(background);
-    LoadImageFile(g, background);
-    TileBackground(g);
+    ReloadBackground(g);
     RedrawBoard(g);
 }
 

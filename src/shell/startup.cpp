@@ -28,8 +28,8 @@ constexpr const char* kScreenQuestion = "Do you want to ignore these errors and 
 bool ConfirmScreenSize(Game& g) {
     if (!ScreenTooSmall(g.tk.ScreenWidth(), g.tk.ScreenHeight())) return true;
     const std::string text = std::string(kScreenWarning) + "\n\n" + kScreenQuestion;
-    return g.tk.MessageBox(text, kScreenQuestionTitle, MsgButtons::YesNo, MsgIcon::Exclamation) !=
-           MsgResult::No;
+    return g.tk.MessageBox(text, kScreenQuestionTitle, MsgButtons::YesNoOnly,
+                           MsgIcon::Exclamation) != MsgResult::No;
 }
 
 void PlaceMainWindow(Game& g) {

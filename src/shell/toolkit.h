@@ -9,10 +9,15 @@
 
 namespace vesk {
 
+struct LayoutDialog;
 struct MenuItem;
 struct MenuTree;
 
-enum class MsgButtons { Ok, YesNo };
+enum class MsgButtons {
+    Ok,
+    YesNo,      // Escape and the window's close button answer No
+    YesNoOnly,  // only the Yes and No buttons answer: the question's No ends the program
+};
 enum class MsgIcon { None, Question, Exclamation };
 enum class MsgResult { Ok, Yes, No };
 
@@ -21,6 +26,17 @@ enum class SoundMode {
     Sync,       // returns when the clip has ended
     AsyncLoop,  // returns at once and repeats until stopped
 };
+
+// The largest picture that is decoded: sides of up to 32767 pixels (a picture's size is kept in
+// 16 bits) and at most 16 megapixels (64 MiB of pixels, over fifty times the board). A larger
+// one decodes to nothing, as an unreadable file does, before its pixels are decoded.
+inline constexpr int MaxPictureSide = 32767;
+inline constexpr int64_t MaxPicturePixels = int64_t{1} << 24;
+
+inline bool FitsDecodeLimits(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= MaxPicturePixels;
+}
 
 // A decoded picture: pixels 0xFFRRGGBB, row by row. HasImage is false when the file held
 // nothing that could be decoded.
@@ -70,6 +86,10 @@ class Toolkit {
                                  MsgButtons buttons, MsgIcon icon) = 0;
     // Opens the application's help, as the F1 key does.
     virtual void OpenHelp() = 0;
+    // Shows the layout dialog modally, owned by the main window and centred on it; returns once
+    // the dialog is unloaded. The window shows the dialog's texts, lists and preview and passes
+    // the user's actions to its handlers (dialogs/layout_dialog.h).
+    virtual void ShowLayoutDialog(LayoutDialog& dialog) = 0;
 
     // Runs every queued event handler, then returns.
     virtual void ProcessEvents() = 0;

@@ -145,6 +145,15 @@ TEST_F(DropTest, FoundationTakesOnlyItsSuitAceFirstAndSingleCards) {
 
 // Every accepted drop is the move Undo takes back; cards put back where they came from make no
 // sound, all others the move or goal sound.
+TEST_F(DropTest, FoundationThatClaimsThirteenCardsTakesNoMore) {
+    // After the debug win a foundation claims 13 cards over a card list that was never filled:
+    // its "top card" reads as the blank record, which an ace would fit.
+    pile(kFoundation1).Count = FoundationCapacity;
+    Hold({CardOf(1, 0)}, DragKindTableau, 1, FoundationLeft, TopRowY);
+    EXPECT_FALSE(DropOnFoundation(g, FoundationLeft, TopRowY));
+    EXPECT_EQ(pile(kFoundation1).Count, FoundationCapacity);
+}
+
 TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
     const struct {
         const char* name;

@@ -64,7 +64,7 @@ TEST_F(WinTest, LastCardUpCelebratesThenYesDealsAFreshShuffledGame) {
     ASSERT_EQ(tk.messageBoxes.size(), 1u);
     EXPECT_EQ(tk.messageBoxes[0].Text, "Do you want to start a new game?");
     EXPECT_EQ(tk.messageBoxes[0].Title, "New Game?");
-    EXPECT_EQ(tk.messageBoxes[0].Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(tk.messageBoxes[0].Buttons, MsgButtons::YesNoOnly);
     EXPECT_EQ(tk.messageBoxes[0].Icon, MsgIcon::Question);
 
     // A fresh deal of a shuffled deck, shown.

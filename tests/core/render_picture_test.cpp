@@ -104,7 +104,7 @@ TEST_F(RenderPictureTest, UndecodableFileAnsweredYesGoesOnWithAnEmptyRecord) {
                   "Error: Unable to load resource file /data/bad.bmp.\r\n"
                   "Continue anyway (not recommended)?");
         EXPECT_EQ(box.Title, "Resource Missing");
-        EXPECT_EQ(box.Buttons, MsgButtons::YesNo);
+        EXPECT_EQ(box.Buttons, MsgButtons::YesNoOnly);
         EXPECT_EQ(box.Icon, MsgIcon::Question);
         EXPECT_TRUE(p.DC.IsNull()) << which;
         EXPECT_EQ(p.Width, 0);
@@ -224,6 +224,19 @@ struct RenderLoadResourcesTest : ::testing::Test {
     void AddBackground(int n) {
         tk.pictures[BackgroundFileName(g, n)] = test::OpaqueSheet(Sheet::Background, 50, 40);
     }
+
+    // A fresh game on a copy of these files, for one case of a table.
+    struct Copy {
+        FakeToolkit tk;
+        Game g{tk};
+        explicit Copy(const FakeToolkit& from) {
+            g.shell.DataPath = "/data/";
+            g.shell.BoardWidth = 10;
+            g.shell.BoardHeight = 10;
+            tk.files = from.files;
+            tk.pictures = from.pictures;
+        }
+    };
 };
 
 TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackground) {
@@ -255,19 +268,66 @@ TEST_F(RenderLoadResourcesTest, StyleCountsAreWholeCardRowsOfTheSheets) {
         int16_t fronts, backs;
     };
     for (const Case& c : {Case{520, 312, 5, 3}, Case{519, 103, 4, 0}}) {
-        FakeToolkit local;
-        Game game(local);
-        game.shell.DataPath = "/data/";
-        game.shell.BoardWidth = 10;
-        game.shell.BoardHeight = 10;
-        local.files = tk.files;
-        local.pictures = tk.pictures;
+        Copy copy(tk);
+        FakeToolkit& local = copy.tk;
+        Game& game = copy.g;
         local.pictures["/data/FRONT.BMP"] = test::OpaqueSheet(Sheet::Fronts, 64, c.frontHeight);
         local.pictures["/data/BACK.BMP"] = test::OpaqueSheet(Sheet::Backs, 128, c.backHeight);
         LoadResources(game);
         EXPECT_EQ(game.render.FrontStyleCount, c.fronts) << c.frontHeight;
         EXPECT_EQ(game.render.BackStyleCount, c.backs) << c.backHeight;
     }
+}
+
+TEST_F(RenderLoadResourcesTest, SheetsSmallerThanTheirCellsAskWhetherToGoOn) {
+    const struct {
+        const char* file;
+        Sheet sheet;
+        int w, h;
+        bool asks;
+    } cases[] = {
+        {"SORT.BMP", Sheet::Pips, 60, 60, false},    {"SORT.BMP", Sheet::Pips, 59, 60, true},
+        {"FRONT.BMP", Sheet::Fronts, 63, 520, true}, {"BACK.BMP", Sheet::Backs, 127, 104, true},
+        {"SIGN.BMP", Sheet::Index, 130, 79, true},   {"IMGCARD.BMP", Sheet::Court, 1, 1, true},
+        {"GOAL.BMP", Sheet::Goal, 256, 150, true},   {"GOAL.BMP", Sheet::Goal, 256, 208, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.file << " " << c.w << " x " << c.h);
+        Copy copy(tk);
+        FakeToolkit& local = copy.tk;
+        Game& game = copy.g;
+        local.pictures[std::string("/data/") + c.file] = test::OpaqueSheet(c.sheet, c.w, c.h);
+        LoadResources(game);  // the fake answers Yes: the game goes on with what was decoded
+        ASSERT_EQ(local.messageBoxes.size(), c.asks ? 1u : 0u);
+        if (!c.asks) continue;
+        const test::MessageBoxCall& box = local.messageBoxes[0];
+        EXPECT_EQ(box.Title, "Resource Missing");
+        EXPECT_EQ(box.Buttons, MsgButtons::YesNoOnly);
+        EXPECT_NE(box.Text.find(std::string("/data/") + c.file + " is " + std::to_string(c.w) +
+                                " x " + std::to_string(c.h) + " pixels"),
+                  std::string::npos)
+            << box.Text;
+    }
+    // No ends the program, as for a picture that could not be decoded.
+    tk.pictures["/data/GOAL.BMP"] = test::OpaqueSheet(Sheet::Goal, 256, 150);
+    tk.answers.push_back(MsgResult::No);
+    EXPECT_THROW(LoadResources(g), ProgramEnded);
+}
+
+TEST_F(RenderPictureTest, PicturesBeyondTheDecodeLimitAreRefusedLikeUnreadableOnes) {
+    // A decoder must refuse them; should one hand them over all the same, they are not taken.
+    const struct {
+        int w, h;
+        bool taken;
+    } cases[] = {{32767, 1, true}, {32768, 1, false}, {4096, 4096, true}, {4097, 4096, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitsDecodeLimits(c.w, c.h), c.taken) << c.w << " x " << c.h;
+    }
+    tk.pictures["/data/huge.jpg"] = FakeToolkit::SolidPicture(MaxPictureSide + 1, 1, 0x1);
+    const Picture p = Load("/data/huge.jpg");
+    EXPECT_TRUE(p.DC.IsNull());
+    ASSERT_EQ(tk.messageBoxes.size(), 1u);
+    EXPECT_EQ(tk.messageBoxes[0].Title, "Resource Missing");
 }
 
 TEST_F(RenderLoadResourcesTest, MissingSheetsAreSkippedSilentlyAndCountNoStyles) {
@@ -289,13 +349,9 @@ TEST_F(RenderLoadResourcesTest, BackgroundsAreCountedUpToTheFirstGap) {
     std::vector<int> many;
     for (int n = 1; n <= 300; ++n) many.push_back(n);
     for (const Case& c : {Case{{1, 2, 4}, 2}, Case{{4}, -1}, Case{many, 254}}) {
-        FakeToolkit local;
-        Game game(local);
-        game.shell.DataPath = "/data/";
-        game.shell.BoardWidth = 10;
-        game.shell.BoardHeight = 10;
-        local.files = tk.files;
-        local.pictures = tk.pictures;
+        Copy copy(tk);
+        FakeToolkit& local = copy.tk;
+        Game& game = copy.g;
         for (int n : c.present) local.files[BackgroundFileName(game, n)] = {};
         local.pictures[BackgroundFileName(game, 1)] = test::OpaqueSheet(Sheet::Background, 5, 5);
         if (c.present.front() != 1) local.pictures.erase(BackgroundFileName(game, 1));

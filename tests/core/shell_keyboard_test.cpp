@@ -58,6 +58,27 @@ TEST_F(KeyboardTest, LockingPhraseHidesTheMenuAgain) {
     EXPECT_FALSE(g.shell.Paused);
 }
 
+TEST_F(KeyboardTest, KeysWithoutACodeEndAnAnimationAndBreakAPhraseModifiersDoNot) {
+    g.play.AnimationDone = false;
+    KeyDown(g, KeyNone, 0);
+    EXPECT_TRUE(g.play.AnimationDone);
+    g.play.AnimationDone = false;
+    KeyDown(g, KeyShift, 0);
+    EXPECT_TRUE(g.play.AnimationDone);
+    EXPECT_EQ(g.shell.TypedKeys, std::string(1, '\0'));
+
+    // "Reveal The Tools" typed with Shift held for the capitals.
+    for (const char* part : {"", "reveal ", "the ", "tools"}) {
+        if (*part) Type(part);
+        KeyDown(g, KeyShift, 0);
+    }
+    EXPECT_TRUE(g.settings.DebugMode);
+    Type("close the");
+    KeyDown(g, KeyNone, 0);
+    Type(" tools");
+    EXPECT_TRUE(g.settings.DebugMode);
+}
+
 TEST_F(KeyboardTest, KeysTypedWhilePausedAreNotCollected) {
     KeyDown(g, KeyP, 0);
     Type("reveal the tools");

@@ -37,7 +37,7 @@ TEST_F(StartupTest, DecliningTheScreenQuestionTouchesNothing) {
               "should change the screen\nresolution before playing this game.\n\nDo you want to "
               "ignore these errors and proceed?");
     EXPECT_EQ(box.Title, "Error(s) Reported At Startup:");
-    EXPECT_EQ(box.Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(box.Buttons, MsgButtons::YesNoOnly);
     EXPECT_EQ(box.Icon, MsgIcon::Exclamation);
     EXPECT_EQ(tk.settingsReads, 0);
     EXPECT_EQ(tk.settingsWrites, 0);

@@ -1,6 +1,8 @@
 // The real program's main window, started through the game's Main, driven with synthetic input.
 #include "qt/main_window.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,9 @@
 #include "shell/startup.h"
 
 using namespace vesk;
+
+// A letter of another alphabet: Qt reports it by its upper-case code point.
+constexpr auto kCyrillicZhe = static_cast<Qt::Key>(0x0416);
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -88,7 +93,7 @@ class MainWindowTest : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
     }
 
     void init() {
@@ -242,6 +247,43 @@ class MainWindowTest : public QObject {
         QVERIFY(PileContents(*g) != before);  // a fresh shuffle
     }
 
+    void ctrlZUndoesEvenAfterTheFileMenuShowedUndoGreyed() {
+        Find<QAction>("mnuDebugNoshuffle")->trigger();  // column 1 holds the ace of suit 0
+        OpenTopMenu("mnuTopFile");
+        QVERIFY(!Find<QAction>("mnuFileUndo")->isEnabled());  // nothing to undo yet
+        w()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+
+        const Pile& column = g->model.Piles[FirstColumn];
+        const Pile& foundation = g->model.Piles[FirstFoundation];
+        QTest::mouseDClick(w()->windowHandle(), Qt::LeftButton, {},
+                           OnWindow(column.X + 10, column.Y + 10));
+        QCOMPARE(int(foundation.Count), 1);
+        QVERIFY(!Find<QAction>("mnuFileUndo")->isEnabled());  // as the menu last showed it
+        QTest::keyClick(w()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(foundation.Count), 0);
+        QCOMPARE(int(column.Count), 1);
+    }
+
+    void everyKeyEndsTheCelebrationAlsoOneWithoutACode() {
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            {Qt::Key_Shift, Qt::ShiftModifier},
+            {Qt::Key_Control, Qt::ControlModifier},
+            {Qt::Key_Exclam, Qt::ShiftModifier},  // a shifted digit
+            {kCyrillicZhe, Qt::NoModifier},
+        };
+        for (const auto& k : keys) {
+            g->play.AnimationDone = false;
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+            QApplication::sendEvent(board(), &press);
+            QVERIFY2(g->play.AnimationDone, qPrintable(QKeySequence(k.key).toString()));
+        }
+        QVERIFY(!g->settings.DebugMode);
+    }
+
     void messageBoxWithoutTitleShowsTheApplicationTitle() {
         QCOMPARE(tk->MessageBox("text", "", MsgButtons::Ok, MsgIcon::None), MsgResult::Ok);
         QCOMPARE(prompts.back().Title, QString("Talvira Solitaire"));
@@ -254,7 +296,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!w()->close());  // refused: the program ends itself
         QCOMPARE(programEnds, 1);
         QVERIFY(QFile::exists(iniFile()));
-        QSettings stored(QSettings::IniFormat, QSettings::UserScope, "VeskSol", "VeskSol");
+        QSettings stored(iniFile(), QSettings::IniFormat);  // the desktop's own reader agrees
         const QString group =
             QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
         QCOMPARE(stored.value(group + "/Language").toString(), QString("NO"));

@@ -1,7 +1,12 @@
 // The toolkit's services that need no window: files, pictures, settings, keys and sound.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <cstring>
 #include <vector>
@@ -9,15 +14,20 @@
 #include "platform/lazy_sound_player.h"
 #include "platform/paths.h"
 #include "qt/key_codes.h"
+#include "qt/message_prompt.h"
 #include "qt/picture_file.h"
 #include "qt/picture_prefetch.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
 #include "sdl/sdl_sound.h"
+#include "shell/keyboard.h"
 
 using namespace vesk;
 
 namespace {
+
+// A letter of another alphabet: Qt reports it by its upper-case code point.
+constexpr auto kCyrillicZhe = static_cast<Qt::Key>(0x0416);
 
 // A WAV file image of `ms` milliseconds of a quiet 16-bit mono tone.
 std::vector<uint8_t> MakeWav(int ms) {
@@ -57,7 +67,7 @@ class ServicesTest : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
         QVERIFY(QDir(dir.path()).mkpath("BG"));
         QImage picture(3, 2, QImage::Format_RGB32);
         picture.fill(qRgb(10, 20, 30));
@@ -117,8 +127,10 @@ class ServicesTest : public QObject {
         QCOMPARE(tk.ReadSetting("VeskSol", "$Default$", "Missing", "fallback"),
                  std::string("fallback"));
 
-        QSettings stored(QSettings::IniFormat, QSettings::UserScope, "VeskSol", "VeskSol");
-        stored.sync();
+        // Written once the handler is done, in the form the desktop's own reader knows.
+        const QString file = dir.path() + "/VeskSol/VeskSol.ini";
+        QTRY_VERIFY(QFile::exists(file));
+        QSettings stored(file, QSettings::IniFormat);
         QStringList groups = stored.childGroups();
         groups.sort();
         QCOMPARE(groups, QStringList({"$Default$", "DOMAIN_bob_x"}));
@@ -127,13 +139,48 @@ class ServicesTest : public QObject {
     void keysBecomeVirtualKeyCodes() {
         const struct {
             int qtKey;
-            std::optional<int> code;
+            int code;
         } cases[] = {
-            {Qt::Key_A, 'A'},     {Qt::Key_Z, 'Z'},      {Qt::Key_5, '5'},    {Qt::Key_Space, 32},
-            {Qt::Key_Escape, 27}, {Qt::Key_P, 80},       {Qt::Key_F1, 0x70},  {Qt::Key_F12, 0x7B},
-            {Qt::Key_Return, 13}, {Qt::Key_Comma, 0xBC}, {Qt::Key_Shift, {}}, {Qt::Key_Control, {}},
+            {Qt::Key_A, 'A'},          {Qt::Key_Z, 'Z'},          {Qt::Key_5, '5'},
+            {Qt::Key_Space, 32},       {Qt::Key_Escape, 27},      {Qt::Key_P, 80},
+            {Qt::Key_F1, 0x70},        {Qt::Key_F12, 0x7B},       {Qt::Key_Return, 13},
+            {Qt::Key_Comma, 0xBC},     {Qt::Key_Shift, KeyShift}, {Qt::Key_Control, KeyControl},
+            {Qt::Key_Exclam, KeyNone}, {kCyrillicZhe, KeyNone},   {Qt::Key_unknown, KeyNone},
         };
         for (const auto& c : cases) QCOMPARE(VirtualKeyFromQtKey(c.qtKey), c.code);
+    }
+
+    void escapeAndCloseNeverAnswerAQuestionWhoseNoEndsTheGame() {
+        // Where No only declines (a new game), Escape answers No; where No ends the program
+        // (a missing picture, the question after a win), only the buttons answer.
+        const struct {
+            MsgButtons buttons;
+            MsgResult afterEscapeAndClose;
+        } cases[] = {{MsgButtons::YesNo, MsgResult::No}, {MsgButtons::YesNoOnly, MsgResult::Yes}};
+        for (const auto& c : cases) {
+            bool openAfterEscape = false, openAfterClose = false;
+            QTimer::singleShot(0, [&] {
+                QMessageBox* box = nullptr;
+                const bool shown = QTest::qWaitFor([&] {
+                    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    return box && box->isVisible();
+                });
+                if (!shown) return;
+                QTest::keyClick(box, Qt::Key_Escape);
+                openAfterEscape = box->isVisible();
+                if (!openAfterEscape) return;
+                box->windowHandle()->close();  // as the title bar's close button does
+                QCoreApplication::processEvents();
+                openAfterClose = box->isVisible();
+                if (openAfterClose) box->button(QMessageBox::Yes)->click();
+            });
+            MessageRequest request;
+            request.Text = "Continue?";
+            request.Buttons = c.buttons;
+            QCOMPARE(ShowMessageBox(nullptr, request), c.afterEscapeAndClose);
+            QCOMPARE(openAfterEscape, c.buttons == MsgButtons::YesNoOnly);
+            QCOMPARE(openAfterClose, c.buttons == MsgButtons::YesNoOnly);
+        }
     }
 
     void syncSoundWaitsAndLoopsPlayUntilStopped() {

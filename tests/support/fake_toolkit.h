@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/layout_dialog.h"
 #include "shell/menus.h"
 #include "shell/toolkit.h"
 
@@ -45,12 +46,18 @@ class FakeToolkit : public Toolkit {
     std::string panelText[3];
     bool timerEnabled = false;
     int helpOpened = 0;
+    // The layout dialog: the script acts in it while it is shown (selects items, presses OK or
+    // Cancel); a dialog the script leaves loaded is closed with its close button.
+    std::function<void(LayoutDialog&)> onLayoutDialog;
+    int layoutDialogsShown = 0;
 
     // Message boxes: answers are taken from the front of `answers`; when it runs dry, Yes/Ok.
     std::deque<MsgResult> answers;
     std::vector<MessageBoxCall> messageBoxes;
     // Called on each ProcessEvents, so a test can act "during" a loop.
     std::function<void()> onProcessEvents;
+    // Called while a message box is up, before it is answered: what a modal box lets through.
+    std::function<void()> onMessageBox;
     int processEventsCount = 0;
 
     // Clock: every TickCount() advances it by tickStep.
@@ -63,6 +70,7 @@ class FakeToolkit : public Toolkit {
     std::string userName = "tester";
     std::map<std::string, std::vector<uint8_t>> files;
     std::map<std::string, DecodedPicture> pictures;
+    std::vector<std::string> decoded;  // every DecodePicture, in order
 
     // Settings store: "section/key" -> value.
     std::map<std::string, std::string> settings;
@@ -110,12 +118,18 @@ class FakeToolkit : public Toolkit {
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
         messageBoxes.push_back({text, title, buttons, icon});
+        if (onMessageBox) onMessageBox();
         if (answers.empty()) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
         MsgResult r = answers.front();
         answers.pop_front();
         return r;
     }
     void OpenHelp() override { ++helpOpened; }
+    void ShowLayoutDialog(LayoutDialog& dialog) override {
+        ++layoutDialogsShown;
+        if (onLayoutDialog) onLayoutDialog(dialog);
+        if (!dialog.Unloaded) LayoutCancelClick(dialog);
+    }
     void ProcessEvents() override {
         ++processEventsCount;
         if (onProcessEvents) onProcessEvents();
@@ -137,6 +151,7 @@ class FakeToolkit : public Toolkit {
         return it->second;
     }
     DecodedPicture DecodePicture(const std::string& path) override {
+        decoded.push_back(path);
         auto it = pictures.find(path);
         return it == pictures.end() ? DecodedPicture{} : it->second;
     }

@@ -1,0 +1,194 @@
+#include "dialogs/layout_dialog.h"
+
+#include <string>
+
+#include "dialogs/layout_controls.h"
+#include "model/piles.h"
+#include "render/board_painter.h"
+#include "render/card_painter.h"
+#include "shell/game.h"
+
+namespace vesk {
+namespace {
+
+constexpr const char* kOkCaption = "OK";
+
+// The dialog's own caption and Cancel button, by language; the first is the fallback.
+struct DialogTexts {
+    const char* Language;
+    const char* Caption;
+    const char* Cancel;
+};
+constexpr DialogTexts kDialogTexts[] = {
+    {"EN", "Layout Options", "Cancel"},
+    {"NO", "Utseende", "Avbryt"},
+    {"DE", "Graphik", "Nein"},
+};
+
+// The preview shows a back and the king of this suit side by side.
+constexpr uint8_t PreviewSuit = 1;
+constexpr uint8_t PreviewRank = RankCount;
+
+const DialogTexts& TextsFor(const std::string& language) {
+    for (const DialogTexts& texts : kDialogTexts) {
+        if (language == texts.Language) return texts;
+    }
+    return kDialogTexts[0];
+}
+
+void Fill(LayoutListBox& list, const std::string& prefix, int count) {
+    list.Items.clear();
+    for (int i = 1; i <= count; ++i) list.Items.push_back(prefix + std::to_string(i));
+    list.Selected = -1;
+}
+
+// Selects the item of a stored choice; a choice with no item leaves the list without selection.
+void Select(LayoutListBox& list, int index) {
+    list.Selected = index >= 0 && index < static_cast<int>(list.Items.size()) ? index : -1;
+}
+
+// A list without selection stands for the stored choice, so the preview and OK keep it. This
+// happens for a stored background beyond a gap in the numbering (BG1, BG2 and BG4 present, BG4
+// stored), and for an empty list when a sheet is missing.
+int16_t ChoiceOf(const LayoutListBox& list, int16_t stored) {
+    return list.Selected >= 0 ? static_cast<int16_t>(list.Selected) : stored;
+}
+
+// Tiles the preview background from the top-left, never scaled; black when there is no picture.
+void PaintPreviewBackground(LayoutDialog& d) {
+    Picture& picture = d.PreviewPicture;
+    picture.Path = BackgroundFileName(d.g, d.PreviewBackground + 1);
+    LoadImageFile(d.g, picture);
+    Surface& preview = d.Preview;
+    if (picture.Width <= 0 || picture.Height <= 0) {
+        preview.Fill(kOpaque);
+    } else {
+        TileSurface(preview, picture.DC, 0, 0, TilesToCover(preview.Width, picture.Width),
+                    TilesToCover(preview.Height, picture.Height));
+    }
+    FreeImage(picture);
+}
+
+// PaintCard paints with the current styles: lend it the preview's while it paints.
+class PreviewStyles {
+  public:
+    PreviewStyles(Settings& settings, const LayoutDialog& d)
+        : settings_(settings), front_(settings.FrontStyle), back_(settings.BackStyle) {
+        settings.FrontStyle = d.PreviewFront;
+        settings.BackStyle = d.PreviewBack;
+    }
+    ~PreviewStyles() {
+        settings_.FrontStyle = front_;
+        settings_.BackStyle = back_;
+    }
+    PreviewStyles(const PreviewStyles&) = delete;
+    PreviewStyles& operator=(const PreviewStyles&) = delete;
+
+  private:
+    Settings& settings_;
+    int16_t front_, back_;
+};
+
+// A back on the left and the king on the right, touching, centred in the preview.
+void PaintPreviewCards(LayoutDialog& d) {
+    const PreviewStyles lent(d.g.settings, d);
+    d.PreviewCard = d.g.model.RankTemplates[PreviewRank];
+    d.PreviewCard.Suit = PreviewSuit;
+    d.PreviewCard.Rank = PreviewRank;
+    d.PreviewCard.Face = FaceBack;
+    int x = d.Preview.Width / 2 - CardWidth;
+    const int y = d.Preview.Height / 2 - CardHeight / 2;
+    PaintCard(d.g, d.Preview, x, y, d.PreviewCard);
+    d.PreviewCard.Face = FaceUp;
+    x += CardWidth;
+    PaintCard(d.g, d.Preview, x, y, d.PreviewCard);
+}
+
+void Unload(LayoutDialog& d) {
+    FreeImage(d.PreviewPicture);
+    d.Unloaded = true;
+}
+
+}  // namespace
+
+LayoutListBox& LayoutDialog::List(LayoutList list) {
+    switch (list) {
+        case LayoutList::Front:
+            return lstFront;
+        case LayoutList::Back:
+            return lstBack;
+        case LayoutList::Background:
+        default:
+            return lstBG;
+    }
+}
+
+void OpenLayoutDialog(Game& g) {
+    LayoutDialog dialog(g);
+    LoadLayoutDialog(dialog);
+    g.tk.ShowLayoutDialog(dialog);
+}
+
+void LoadLayoutDialog(LayoutDialog& d) {
+    const Strings& text = d.g.shell.Text;
+    const Settings& s = d.g.settings;
+    d.FrontLabel = text.FrontLabelText;
+    d.BackLabel = text.BackLabelText;
+    d.BackgroundLabel = text.BackgroundLabelText;
+    const DialogTexts& own = TextsFor(s.Language);
+    d.Caption = own.Caption;
+    d.CancelCaption = own.Cancel;
+    d.OkCaption = kOkCaption;
+
+    Fill(d.lstBG, text.BackgroundItemPrefix, CountBackgroundFiles(d.g));
+    Fill(d.lstFront, text.FrontItemPrefix, d.g.render.FrontStyleCount);
+    Fill(d.lstBack, text.BackItemPrefix, d.g.render.BackStyleCount);
+    Select(d.lstBG, s.BackgroundIndex);
+    Select(d.lstFront, s.FrontStyle);
+    Select(d.lstBack, s.BackStyle);
+
+    d.Preview = MakeSurface(PreviewWidth, PreviewHeight);
+    ShowLayout(d, true, true);
+}
+
+void ShowLayout(LayoutDialog& d, bool useStored, bool backgroundChanged) {
+    const Settings& s = d.g.settings;
+    if (useStored) {
+        d.PreviewBackground = s.BackgroundIndex;
+        d.PreviewFront = s.FrontStyle;
+        d.PreviewBack = s.BackStyle;
+    } else {
+        d.PreviewBackground = ChoiceOf(d.lstBG, s.BackgroundIndex);
+        d.PreviewFront = ChoiceOf(d.lstFront, s.FrontStyle);
+        d.PreviewBack = ChoiceOf(d.lstBack, s.BackStyle);
+    }
+    // The background before the styles are lent: a picture that fails to load may end the
+    // program, whose shutdown saves the settings, and they must be the stored ones then.
+    if (backgroundChanged) PaintPreviewBackground(d);
+    PaintPreviewCards(d);
+}
+
+void LayoutListClick(LayoutDialog& d, LayoutList list, int index) {
+    LayoutListBox& box = d.List(list);
+    if (d.Unloaded || index < -1 || index >= static_cast<int>(box.Items.size())) return;
+    box.Selected = index;
+    ShowLayout(d, false, list == LayoutList::Background);
+}
+
+void LayoutOkClick(LayoutDialog& d) {
+    if (d.Unloaded) return;
+    Settings& s = d.g.settings;
+    s.BackgroundIndex = d.PreviewBackground;
+    s.FrontStyle = d.PreviewFront;
+    s.BackStyle = d.PreviewBack;
+    // Reloaded even when it did not change.
+    ReloadBackground(d.g);
+    RedrawBoard(d.g);
+    Unload(d);
+}
+
+void LayoutCancelClick(LayoutDialog& d) {
+    if (!d.Unloaded) Unload(d);
+}
+
+}  // namespace vesk

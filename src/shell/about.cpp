@@ -1,0 +1,67 @@
+#include "shell/about.h"
+
+#include "render/board_painter.h"
+#include "render/picture.h"
+#include "shell/game.h"
+
+namespace vesk {
+namespace {
+
+// Lets the window handle its events for at least AboutFrameMs, then once more.
+void WaitForNextFrame(Game& g) {
+    const uint32_t start = g.tk.TickCount();
+    while (static_cast<uint32_t>(g.tk.TickCount() - start) < AboutFrameMs) g.tk.ProcessEvents();
+    g.tk.ProcessEvents();
+}
+
+}  // namespace
+
+int AboutTileSpan(int extent, int tile) {
+    return TilesToCover(extent, tile) + 1;
+}
+
+int AboutTilesPerFrame(int boardWidth, int boardHeight, int w, int h) {
+    return (AboutTileSpan(boardWidth, w) + 1) * (AboutTileSpan(boardHeight, h) + 1);
+}
+
+int NextAboutOffsetX(int offX, int w) {
+    offX += AboutStepX;
+    return offX > w ? AboutRestartX : offX;
+}
+
+int NextAboutOffsetY(int offY, int h) {
+    offY -= AboutStepY;
+    return offY < -h ? AboutRestartY : offY;
+}
+
+void ShowAbout(Game& g) {
+    g.play.AnimationDone = false;
+    Picture logo;
+    logo.Path = g.shell.DataPath + kLogoFileName;
+    LoadImageFile(g, logo);
+    const int w = logo.Width;
+    const int h = logo.Height;
+    if (w <= 0 || h <= 0) {
+        FreeImage(logo);
+        g.play.AnimationDone = true;
+        return;
+    }
+
+    const int columns = AboutTileSpan(g.shell.BoardWidth, w);
+    const int rows = AboutTileSpan(g.shell.BoardHeight, h);
+    int offX = 0;
+    int offY = 0;
+    // Anything that sets AnimationDone while events run ends it: a press on the board, a key,
+    // opening a menu, a deal, or a second About started in between.
+    while (!g.play.AnimationDone) {
+        TileSurface(g.render.BoardSurface.DC, logo.DC, offX - w, offY - h, columns + 1, rows + 1);
+        PresentBoard(g);
+        offX = NextAboutOffsetX(offX, w);
+        offY = NextAboutOffsetY(offY, h);
+        WaitForNextFrame(g);
+    }
+    FreeImage(logo);
+    RedrawBoard(g);
+}
+
+}  // namespace vesk

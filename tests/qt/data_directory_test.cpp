@@ -1,0 +1,272 @@
+// The generated data directory, loaded through the real toolkit, against the painters' layout:
+// the sheets' sizes, the number of styles and backgrounds, masks pure black and white with
+// their images black outside them, and one card of each kind painted from the real sheets.
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/card.h"
+#include "model/piles.h"
+#include "platform/user_name.h"
+#include "qt/program_end.h"
+#include "qt/settings_store.h"
+#include "render/card_painter.h"
+#include "render/picture.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+#include "support/toolkit_on_data.h"
+
+using namespace vesk;
+
+namespace {
+
+constexpr int kGeneratedFronts = 4;
+constexpr int kGeneratedBacks = 6;
+constexpr int kGeneratedBackgrounds = 5;
+constexpr uint32_t kBlack = 0x000000u;
+constexpr uint32_t kWhite = 0xFFFFFFu;
+constexpr int kFirstCourtRank = 11;
+
+// A shape of a sheet: its image and its mask, both w x h.
+struct Shape {
+    const char* what;
+    const Surface* sheet;
+    int imageX, imageY, maskX, maskY, w, h;
+};
+
+uint32_t Rgb(uint32_t pixel) {
+    return pixel & kColourBits;
+}
+
+}  // namespace
+
+class DataDirectoryTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir settings;
+    std::unique_ptr<test::ToolkitOnData> tk;
+    std::unique_ptr<Game> g;
+    int prompts = 0;
+
+    const RenderState& R() const { return g->render; }
+
+    std::vector<Shape> Shapes() const {
+        std::vector<Shape> shapes;
+        const Surface* pips = &R().PipsPicture.DC;
+        for (int suit = 0; suit < SuitCount; ++suit) {
+            const int x = suit * PipSize;
+            shapes.push_back({"pip", pips, x, PipImageRow, x, PipMaskRow, PipSize, PipSize});
+            shapes.push_back({"inverted pip", pips, x, PipInvertedImageRow, x, PipInvertedMaskRow,
+                              PipSize, PipSize});
+        }
+        const Surface* index = &R().IndexPicture.DC;
+        for (int group = 0; group < 2; ++group) {
+            const int band = group * IndexBandHeight;
+            for (int rank = 1; rank <= RankCount; ++rank) {
+                const int x = (rank - 1) * IndexSize;
+                shapes.push_back(
+                    {"index", index, x, band, x, band + IndexMaskOffset, IndexSize, IndexSize});
+                shapes.push_back({"inverted index", index, x, band + IndexInvertedImageOffset, x,
+                                  band + IndexInvertedMaskOffset, IndexSize, IndexSize});
+            }
+        }
+        for (int k = 0; k < FoundationCount; ++k) {
+            shapes.push_back({"goal placeholder", &R().GoalPicture.DC, k * CardWidth, 0,
+                              k * CardWidth, CardHeight, CardWidth, CardHeight});
+        }
+        return shapes;
+    }
+
+    // What a face card shows at (x, y) before its pips and indices: the face, and the court
+    // picture on a court card.
+    uint32_t Underneath(const Card& card, int x, int y) const {
+        const bool onCourt = card.Rank >= kFirstCourtRank && x >= CourtLeft &&
+                             x < CourtLeft + CourtWidth && y >= CourtTop &&
+                             y < CourtTop + CourtHeight;
+        if (onCourt) {
+            return R().CourtPicture.DC.At(
+                (card.Rank - kFirstCourtRank) * CourtWidth + x - CourtLeft, y - CourtTop);
+        }
+        return R().FrontsPicture.DC.At(x, y);
+    }
+
+    // A masked shape painted at (x, y) of the card: its image where the mask is black, what
+    // lay under it elsewhere.
+    void ExpectShapeAt(const Surface& painted, const Card& card, const Shape& shape, int x, int y) {
+        for (int dy = 0; dy < shape.h; ++dy) {
+            for (int dx = 0; dx < shape.w; ++dx) {
+                const bool inShape =
+                    Rgb(shape.sheet->At(shape.maskX + dx, shape.maskY + dy)) == kBlack;
+                const uint32_t expected =
+                    inShape ? shape.sheet->At(shape.imageX + dx, shape.imageY + dy)
+                            : Underneath(card, x + dx, y + dy);
+                QVERIFY2(Rgb(painted.At(x + dx, y + dy)) == Rgb(expected),
+                         qPrintable(QString("%1 of rank %2 at %3,%4")
+                                        .arg(shape.what)
+                                        .arg(card.Rank)
+                                        .arg(x + dx)
+                                        .arg(y + dy)));
+            }
+        }
+    }
+
+  private slots:
+    void initTestCase() {
+        const QString data = qEnvironmentVariable("VESK_DATA_DIR");
+        QVERIFY2(!data.isEmpty(), "VESK_DATA_DIR names no data directory");
+        QVERIFY(settings.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+        QtToolkit::messagePrompt = [this](QWidget*, const MessageRequest&) {
+            ++prompts;
+            return MsgResult::Yes;
+        };
+        tk = std::make_unique<test::ToolkitOnData>(data.toStdString());
+        g = std::make_unique<Game>(*tk);
+        tk->Attach(*g);
+        QVERIFY(Main(*g));
+        QCOMPARE(prompts, 0);
+    }
+
+    void cleanupTestCase() {
+        tk.reset();
+        g.reset();
+        QtToolkit::messagePrompt = nullptr;
+    }
+
+    void sheetsHaveTheSizesOfTheirLayouts() {
+        const struct {
+            const Picture& sheet;
+            SheetLayout layout;
+            int height;
+        } sheets[] = {
+            {R().PipsPicture, PipsSheet, PipsSheet.Height},
+            {R().FrontsPicture, FrontsSheet, kGeneratedFronts * CardHeight},
+            {R().BacksPicture, BacksSheet, kGeneratedBacks * CardHeight},
+            {R().IndexPicture, IndexSheet, IndexSheet.Height},
+            {R().CourtPicture, CourtSheet, CourtSheet.Height},
+            {R().GoalPicture, GoalSheet, GoalSheet.Height},
+        };
+        for (const auto& s : sheets) {
+            QVERIFY2(s.sheet.Width == s.layout.Width && s.sheet.Height == s.height,
+                     s.layout.FileName);
+        }
+        QCOMPARE(int(R().FrontStyleCount), kGeneratedFronts);
+        QCOMPARE(int(R().BackStyleCount), kGeneratedBacks);
+        QCOMPARE(int(R().BackgroundCount), kGeneratedBackgrounds);
+        for (int n = 1; n <= kGeneratedBackgrounds; ++n) {
+            QVERIFY(tk->DecodePicture(BackgroundFileName(*g, n)).HasImage);
+        }
+    }
+
+    void masksArePureBlackAndWhiteAndImagesAreBlackOutsideThem() {
+        for (const Shape& shape : Shapes()) {
+            int shapePixels = 0;
+            for (int dy = 0; dy < shape.h; ++dy) {
+                for (int dx = 0; dx < shape.w; ++dx) {
+                    const uint32_t mask = Rgb(shape.sheet->At(shape.maskX + dx, shape.maskY + dy));
+                    const uint32_t image =
+                        Rgb(shape.sheet->At(shape.imageX + dx, shape.imageY + dy));
+                    QVERIFY2(mask == kBlack || mask == kWhite, shape.what);
+                    QVERIFY2(mask == kBlack || image == kBlack, shape.what);
+                    shapePixels += mask == kBlack;
+                }
+            }
+            QVERIFY2(shapePixels > 0, shape.what);
+        }
+    }
+
+    void oneCardOfEachKindPaintsFromItsCells() {
+        Surface painted = MakeSurface(CardWidth, CardHeight);
+        // Backs and the empty stock are opaque copies of their cells.
+        const Surface& backs = R().BacksPicture.DC;
+        for (const Card* card : {&g->model.BackCard, &g->model.EmptyStockCard}) {
+            PaintCard(*g, painted, 0, 0, *card);
+            const int cellX = card == &g->model.BackCard ? 0 : EmptyStockCellLeft;
+            for (int y = 0; y < CardHeight; ++y)
+                for (int x = 0; x < CardWidth; ++x)
+                    QCOMPARE(painted.At(x, y), backs.At(cellX + x, y));
+        }
+        // An ace, a number card and a court card: pips and indices over the face (and the
+        // court picture) where their masks say.
+        const std::vector<Shape> shapes = Shapes();
+        for (const auto& [rank, suit] : {std::pair{1, 0}, std::pair{7, 1}, std::pair{13, 2}}) {
+            Card card = g->model.RankTemplates[rank];
+            card.Rank = static_cast<uint8_t>(rank);
+            card.Suit = static_cast<uint8_t>(suit);
+            card.Face = FaceUp;
+            PaintCard(*g, painted, 0, 0, card);
+            const int group = ColourOf(card);
+            const Shape& index = shapes[2 * SuitCount + 2 * (group * RankCount + rank - 1)];
+            ExpectShapeAt(painted, card, index, IndexLeft, IndexTop);
+            const PipSlot& first = card.Pips[0];
+            const Shape& pip = shapes[2 * suit + (first.Orientation == PipInverted ? 1 : 0)];
+            ExpectShapeAt(painted, card, pip, first.X, first.Y);
+            // Away from every shape the face (or the court picture) shows as it is.
+            const int x = CardWidth / 2, y = CardHeight - IndexTop / 2;
+            QCOMPARE(Rgb(painted.At(x, y)), Rgb(Underneath(card, x, y)));
+            if (rank >= kFirstCourtRank) {
+                const int cx = CourtLeft + CourtWidth / 2, cy = CourtTop + CourtHeight / 2;
+                QCOMPARE(Rgb(painted.At(cx, cy)), Rgb(Underneath(card, cx, cy)));
+            }
+        }
+    }
+
+    void storedStylesAndBackgroundSurviveStartUp() {
+        // Non-zero choices, each with a picture of its own, stored as a player left them.
+        const int front = 2, back = 3, background = 4;
+        const QString file = settings.path() + "/VeskSol/VeskSol.ini";
+        const QString group =
+            QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
+        {
+            QSettings stored(file, QSettings::IniFormat);
+            stored.setValue(group + "/Front", QString::number(front));
+            stored.setValue(group + "/Deck", QString::number(back));
+            stored.setValue(group + "/BG", QString::number(background));
+        }
+        test::ToolkitOnData toolkit(qEnvironmentVariable("VESK_DATA_DIR").toStdString());
+        Game game(toolkit);
+        toolkit.Attach(game);
+        QVERIFY(Main(game));
+        QCOMPARE(int(game.settings.FrontStyle), front);
+        QCOMPARE(int(game.settings.BackStyle), back);
+        QCOMPARE(int(game.settings.BackgroundIndex), background);
+
+        // The board shows them: a face-up card, a face-down one, and the bare board, each at
+        // a pixel where the chosen style differs from the first.
+        const Surface& board = game.render.BoardSurface.DC;
+        const Surface& fronts = game.render.FrontsPicture.DC;
+        const Surface& backs = game.render.BacksPicture.DC;
+        const Pile& column = game.model.Piles[LastColumn];
+        const int faceY = column.Y + FanStep * (column.Count - 1);
+        const int fx = CardWidth / 2, fy = CardHeight - 4;  // plain face, no pip or index
+        QVERIFY(fronts.At(fx, front * CardHeight + fy) != fronts.At(fx, fy));
+        QCOMPARE(board.At(column.X + fx, faceY + fy), fronts.At(fx, front * CardHeight + fy));
+        const int bx = CardWidth / 2, by = FanStep / 2;  // the strip of the first, face-down card
+        QVERIFY(backs.At(bx, back * CardHeight + by) != backs.At(bx, by));
+        QCOMPARE(board.At(column.X + bx, column.Y + by), backs.At(bx, back * CardHeight + by));
+        const DecodedPicture tile = toolkit.DecodePicture(BackgroundFileName(game, background + 1));
+        QVERIFY(tile.HasImage);
+        const int x = 5, y = game.shell.BoardHeight - 5;
+        QCOMPARE(board.At(x, y) & kColourBits,
+                 tile.Pixels[size_t(y % tile.Height) * tile.Width + x % tile.Width] & kColourBits);
+        const DecodedPicture first = toolkit.DecodePicture(BackgroundFileName(game, 1));
+        QVERIFY(first.Pixels != tile.Pixels);  // distinct backgrounds, or this shows nothing
+
+        // And they are what the program saves again.
+        QtToolkit::endProgramHook = [] {};
+        RunGameHandler([&] { Unload(game); });
+        QtToolkit::endProgramHook = nullptr;
+        SettingsStore saved;
+        QCOMPARE(saved.Read("VeskSol", MakeSettingsSection(LoginName()), "Front", ""),
+                 std::to_string(front));
+        QCOMPARE(saved.Read("VeskSol", MakeSettingsSection(LoginName()), "BG", ""),
+                 std::to_string(background));
+    }
+};
+
+QTEST_MAIN(DataDirectoryTest)
+#include "data_directory_test.moc"

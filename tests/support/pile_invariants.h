@@ -1,0 +1,110 @@
+#pragma once
+// What must hold after every event of a game: each card in exactly one place, piles within
+// their capacity and keeping the rules. Free of GoogleTest, so the soak can use it too.
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "model/card.h"
+#include "model/piles.h"
+#include "play/play.h"
+#include "shell/game.h"
+
+namespace vesk::test {
+
+inline int CapacityOf(int pile) {
+    if (IsColumn(pile)) return ColumnCapacity;
+    if (IsFoundation(pile)) return FoundationCapacity;
+    return StockCapacity;
+}
+
+// Empty when the deck, the piles and the hand are consistent; otherwise what is wrong:
+// - the deck holds each of the 52 cards once;
+// - each deck index lies in exactly one pile or in the hand;
+// - no pile holds more than its capacity;
+// - no face-down card lies on a face-up one in a column;
+// - each foundation holds its own suit, ace first, in rank order;
+// - cards are held only during a drag.
+inline std::string BrokenPileInvariant(const Game& g) {
+    std::ostringstream why;
+    std::array<int, DeckSize + 1> records{};
+    for (int i = 1; i <= DeckSize; ++i) {
+        const Card& c = g.model.Deck[i];
+        if (c.Rank < 1 || c.Rank > RankCount || c.Suit >= SuitCount) {
+            why << "deck record " << i << " is no card";
+            return why.str();
+        }
+        ++records[c.Suit * RankCount + c.Rank];
+    }
+    for (int i = 1; i <= DeckSize; ++i) {
+        if (records[i] != 1) {
+            why << "card " << i << " is in the deck " << records[i] << " times";
+            return why.str();
+        }
+    }
+    std::array<int, DeckSize + 1> seen{};
+    for (int p = 1; p <= PileCount; ++p) {
+        const Pile& pile = g.model.Piles[p];
+        if (pile.Cards[0] != 0) {
+            why << "slot 0 of pile " << p << " holds " << int(pile.Cards[0]);
+            return why.str();
+        }
+        if (pile.Count > CapacityOf(p)) {
+            why << "pile " << p << " holds " << int(pile.Count) << " cards";
+            return why.str();
+        }
+        bool faceUpSeen = false;
+        for (int j = 1; j <= pile.Count; ++j) {
+            const uint8_t index = pile.Cards[j];
+            if (index < 1 || index > DeckSize) {
+                why << "pile " << p << " slot " << j << " holds " << int(index);
+                return why.str();
+            }
+            ++seen[index];
+            const Card& card = g.model.Deck[index];
+            if (IsColumn(p)) {
+                if (card.Face == FaceUp) faceUpSeen = true;
+                if (faceUpSeen && card.Face != FaceUp) {
+                    why << "column " << p << ": face-down card over a face-up one";
+                    return why.str();
+                }
+            }
+            if (IsFoundation(p) && (card.Suit != p - FirstFoundation || card.Rank != j)) {
+                why << "foundation " << p << " slot " << j << " holds rank " << int(card.Rank)
+                    << " of suit " << int(card.Suit);
+                return why.str();
+            }
+        }
+    }
+    const PlayState& play = g.play;
+    if (play.DragCount > MaxDragCards) {
+        why << "holding " << int(play.DragCount) << " cards";
+        return why.str();
+    }
+    if (play.DragCount > 0 && !play.Dragging) return "cards held outside a drag";
+    for (int k = 0; k < play.DragCount; ++k) {
+        const uint8_t index = play.DragCards[k];
+        if (index < 1 || index > DeckSize) {
+            why << "holding deck index " << int(index);
+            return why.str();
+        }
+        ++seen[index];
+    }
+    for (int i = 1; i <= DeckSize; ++i) {
+        if (seen[i] != 1) {
+            why << "deck index " << i << " is in " << seen[i] << " places";
+            return why.str();
+        }
+    }
+    return {};
+}
+
+// Empty when no gesture is left over: with every button up, nothing is held and neither cards
+// nor the window are being dragged.
+inline std::string BrokenIdleInvariant(const Game& g) {
+    if (g.play.DragCount > 0) return "cards still held after every button was released";
+    if (g.play.Dragging) return "still dragging after every button was released";
+    return {};
+}
+
+}  // namespace vesk::test
