@@ -3,10 +3,11 @@
 #include <string>
 
 #include "dialogs/layout_controls.h"
+#include "game.h"
 #include "model/piles.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 
 namespace vesk {
 namespace {

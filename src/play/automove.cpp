@@ -1,10 +1,10 @@
 // Sends the card under a double-click or right click straight to its foundation.
 #include <algorithm>
 
+#include "game.h"
 #include "model/piles.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 #include "sound/clips.h"
 
 namespace vesk {

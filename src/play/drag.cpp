@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {

@@ -1,7 +1,7 @@
 // Releasing held cards over a tableau column or a foundation, with the move rules.
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 #include "sound/clips.h"
 
 namespace vesk {

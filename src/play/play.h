@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk {
 

@@ -2,9 +2,9 @@
 // release or double-click starts.
 #include <cmath>
 
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 

@@ -1,8 +1,8 @@
 // Left presses on the stock (draw one or three, or turn the waste over) and on the waste (lift
 // its top card).
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {

@@ -1,10 +1,10 @@
 // Takes the one recorded move back.
 #include <array>
 
+#include "game.h"
 #include "model/piles.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "game.h"
 #include "platform/display_platform.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
@@ -27,7 +28,6 @@
 #include "qt/picture_file.h"
 #include "qt/program_end.h"
 #include "render/picture.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 
 namespace vesk {

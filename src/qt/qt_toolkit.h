@@ -9,7 +9,7 @@
 #include "qt/message_prompt.h"
 #include "qt/picture_prefetch.h"
 #include "qt/settings_store.h"
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 class QTextBrowser;
 

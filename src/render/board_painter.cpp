@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game.h"
 #include "model/piles.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
-#include "shell/keyboard.h"
-#include "shell/status.h"
+#include "render/status_bar.h"
 
 namespace vesk {
 namespace {
@@ -121,14 +120,6 @@ void RedrawBoard(Game& g) {
 void PresentBoard(Game& g) {
     BitBlt(g.render.Window, 0, 0, g.shell.BoardWidth, g.shell.BoardHeight, g.render.BoardSurface.DC,
            0, 0, SRCCOPY);
-}
-
-void Paint(Game& g) {
-    if (g.shell.Paused) {
-        HandlePause(g, PausePaint, 0, 0);
-    } else {
-        PresentBoard(g);
-    }
 }
 
 }  // namespace vesk

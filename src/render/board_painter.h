@@ -26,7 +26,5 @@ void PaintStockAndWaste(Game& g, Surface& target);
 void RedrawBoard(Game& g);
 // Copies BoardSurface to the window.
 void PresentBoard(Game& g);
-// The window's paint event: presents the board unless the game is paused.
-void Paint(Game& g);
 
 }  // namespace vesk

@@ -21,26 +21,17 @@ struct Picture {
     int16_t Height = 0;
 };
 
-// Fills the record from the file at picture.Path (BMP or JPEG). A missing file leaves the record
-// untouched; a file that decodes to nothing asks whether to continue (No ends the program).
-void LoadImageFile(Game& g, Picture& picture);
 // A new surface of the given size; reports a failure and returns a record without pixels.
 Picture CreateSurface(Game& g, int width, int height);
 // Releases the pixels; safe on a record that holds none.
 void FreeImage(Picture& picture);
 // Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.
 void TileBackground(Game& g);
-// Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and tiles
-// it over BackgroundSurface.
-void ReloadBackground(Game& g);
 // How many tiles of `tile` pixels cover `extent` pixels from 0: extent / tile rounded up.
 int TilesToCover(int extent, int tile);
 // Copies the whole of `tile` columns x rows times into target, row by row from the top, the first
 // copy at (left, top) and the others side by side; never scaled, clipped at target's edges.
 void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows);
-// Start-up: loads the sheets, creates the surfaces, counts styles, backgrounds and sounds,
-// validates the settings, loads the background and the win sounds, and tiles the background.
-void LoadResources(Game& g);
 // "BG/BG<n>.JPG" below the data directory, n counted from 1.
 std::string BackgroundFileName(const Game& g, int number);
 // The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).

@@ -1,8 +1,9 @@
 #include "shell/about.h"
 
+#include "game.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 
 namespace vesk {
 namespace {

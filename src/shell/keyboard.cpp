@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "game.h"
 #include "play/play.h"
-#include "shell/game.h"
 #include "shell/menus.h"
 
 namespace vesk {

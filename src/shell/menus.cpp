@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "dialogs/layout_dialog.h"
-#include "model/new_game.h"
+#include "game.h"
+#include "play/new_game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "shell/about.h"
-#include "shell/game.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/string_tables.h"

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "game.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
 #include "shell/menus.h"
+#include "shell/picture_loading.h"
 
 namespace vesk {
 namespace {

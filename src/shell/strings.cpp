@@ -1,6 +1,6 @@
 #include "shell/strings.h"
 
-#include "shell/game.h"
+#include "game.h"
 #include "shell/string_tables.h"
 
 namespace vesk {

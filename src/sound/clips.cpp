@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/game.h"
+#include "game.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "support/pile_invariants.h"

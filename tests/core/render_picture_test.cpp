@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "render/picture.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 #include "shell/startup.h"
 #include "support/fake_toolkit.h"
 #include "support/fixture_sheets.h"

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "shell/about.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
+#include "shell/paint.h"
 #include "shell/startup.h"
 #include "shell/status.h"
 #include "support/play_fixture.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "platform/user_name.h"
@@ -15,7 +16,6 @@
 #include "qt/settings_store.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 #include "support/toolkit_on_data.h"
 

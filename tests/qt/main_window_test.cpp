@@ -17,13 +17,13 @@
 #include <memory>
 #include <vector>
 
+#include "game.h"
 #include "model/piles.h"
 #include "platform/sound_player.h"
 #include "platform/user_name.h"
 #include "qt/board_widget.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
-#include "shell/game.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
 

@@ -12,11 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "render/picture.h"
 #include "render/surface.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 #include "support/fake_toolkit.h"
 
 namespace vesk::test {

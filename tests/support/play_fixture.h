@@ -7,13 +7,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "render/surface.h"
-#include "shell/game.h"
 #include "support/fake_toolkit.h"
 
 namespace vesk::test {

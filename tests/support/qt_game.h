@@ -14,21 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "platform/user_name.h"
 #include "qt/board_widget.h"
 #include "qt/main_window.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 
 namespace vesk::test {
 
 class QtGame {
   public:
-    QtGame() {
-        qputenv("XDG_CONFIG_HOME", settingsDir_.path().toLocal8Bit());
-    }
+    QtGame() { qputenv("XDG_CONFIG_HOME", settingsDir_.path().toLocal8Bit()); }
     ~QtGame() { Stop(); }
 
     std::unique_ptr<QtToolkit> tk;

@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "dialogs/layout_dialog.h"
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "render/board_painter.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
+#include "shell/paint.h"
 #include "shell/status.h"
 #include "shell/strings.h"
 #include "sound/clips.h"

@@ -1,6 +1,8 @@
 #pragma once
-// All state of one running game, gathered by subsystem. Procedures take the Game they act on;
-// nothing is global, so tests can run as many games as they like.
+// All state of one running game, gathered by subsystem, and the toolkit it runs on. Procedures take
+// the Game they act on; nothing is global, so tests can run as many games as they like. This record
+// belongs to the whole program: it is the one header every layer may include (model, render,
+// play, shell and the adapters), see scripts/check-layers.sh.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,8 +14,8 @@
 #include "shell/menus.h"
 #include "shell/settings.h"
 #include "shell/strings.h"
-#include "shell/toolkit.h"
 #include "sound/clips.h"
+#include "toolkit.h"
 
 namespace vesk {
 

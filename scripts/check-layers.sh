@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks that the include graph of src/ reads top-down: the adapters (qt, sdl, platform and
+# main.cpp) over the shell (shell, sound, dialogs), over play, over render, over model. Any
+# layer may include the record of all state, game.h, and the toolkit interface it holds,
+# toolkit.h; those two include the state of every layer themselves. Prints every include that
+# goes up and exits 1 when there is one that is not listed below as known.
+#   scripts/check-layers.sh [SOURCE_DIR]   (default: the src/ folder of this checkout)
+set -euo pipefail
+src="${1:-$(dirname "$0")/../src}"
+
+# Includes that go up today, each with its reason. A new one fails the check.
+known=(
+    # The window's pointer events hand a press during the pause to the pause handler, and a
+    # right click that moves nothing to the Options menu's Click.
+    "play/pointer.cpp shell/keyboard.h"
+    "play/pointer.cpp shell/menus.h"
+    # The question after a win: No ends the program.
+    "play/win.cpp shell/startup.h"
+    # Moves play the move and goal sounds.
+    "play/automove.cpp sound/clips.h"
+    "play/drop.cpp sound/clips.h"
+)
+
+rank() {
+    case "$1" in
+        game.h | toolkit.h) echo 0 ;;
+        model/*) echo 1 ;;
+        render/*) echo 2 ;;
+        play/*) echo 3 ;;
+        shell/* | sound/* | dialogs/*) echo 4 ;;
+        qt/* | sdl/* | platform/*) echo 5 ;;
+        *) echo 6 ;;  # main.cpp
+    esac
+}
+
+status=0
+while IFS= read -r file; do
+    from="${file#"$src"/}"
+    case "$from" in game.h | toolkit.h) continue ;; esac
+    from_rank=$(rank "$from")
+    while IFS= read -r to; do
+        [ -e "$src/$to" ] || continue  # not one of ours
+        [ "$(rank "$to")" -le "$from_rank" ] && continue
+        listed=no
+        for pair in "${known[@]}"; do [ "$pair" = "$from $to" ] && listed=yes; done
+        if [ "$listed" = yes ]; then
+            echo "known:  $from includes $to"
+        else
+            echo "UPWARD: $from includes $to"
+            status=1
+        fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find "$src" -name '*.cpp' -o -name '*.h' | sort)
+exit $status
