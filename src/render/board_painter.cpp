@@ -108,7 +108,7 @@ void PaintStockAndWaste(Game& g, Surface& target) {
 
 void RedrawBoard(Game& g) {
     Surface& board = g.render.BoardSurface.DC;
-    BitBlt(board, 0, 0, g.render.BoardSurface.Width, g.render.BoardSurface.Height,
+    BitBlt(board, 0, 0, g.render.BoardSurface.Width(), g.render.BoardSurface.Height(),
            g.render.BackgroundSurface.DC, 0, 0, SRCCOPY);
     PaintTableau(g, board);
     PaintFoundations(g, board);

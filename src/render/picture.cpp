@@ -17,8 +17,6 @@ constexpr uint32_t FeltColour = 0xFF1E5A32u;
 
 Picture CreateSurface(Game& g, int width, int height) {
     Picture surface;
-    surface.Width = static_cast<int16_t>(std::clamp(width, 0, MaxPictureSide));
-    surface.Height = static_cast<int16_t>(std::clamp(height, 0, MaxPictureSide));
     const bool sizeFits =
         width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
     if (sizeFits) {
@@ -28,6 +26,9 @@ Picture CreateSurface(Game& g, int width, int height) {
         } catch (const std::bad_alloc&) {
         }
     }
+    // No pixels, but the size that was asked for, as far as a picture's size goes.
+    surface.DC.Width = std::clamp(width, 0, MaxPictureSide);
+    surface.DC.Height = std::clamp(height, 0, MaxPictureSide);
     g.tk.MessageBox("Failed to create memory bitmap!", kApplicationTitle, MsgButtons::Ok,
                     MsgIcon::None);
     return surface;
@@ -35,15 +36,13 @@ Picture CreateSurface(Game& g, int width, int height) {
 
 void FreeImage(Picture& picture) {
     picture.DC = Surface{};
-    picture.Width = 0;
-    picture.Height = 0;
 }
 
 void TileBackground(Game& g) {
     Picture& tile = g.render.BackgroundPicture;
     Surface& target = g.render.BackgroundSurface.DC;
-    const int w = tile.Width;
-    const int h = tile.Height;
+    const int w = tile.Width();
+    const int h = tile.Height();
     if (w <= 0 || h <= 0 || tile.DC.IsNull()) {
         target.Fill(FeltColour);
     } else {

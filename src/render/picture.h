@@ -12,13 +12,15 @@ namespace vesk {
 
 struct Game;
 
-// One picture sheet, off-screen surface or temporarily loaded picture. A record that was never
-// loaded, or was freed, has a null DC and Width = Height = 0.
+// One picture sheet, off-screen surface or temporarily loaded picture. Its size is its surface's:
+// a record that was never loaded, or was freed, has a null DC of 0 x 0; a surface that could not
+// be made keeps the size it was asked for but has no pixels.
 struct Picture {
     std::string Path;  // full path of the file it was loaded from; empty for a surface
     Surface DC;        // the pixels all painting reads from or writes to
-    int16_t Width = 0;
-    int16_t Height = 0;
+
+    int Width() const { return DC.Width; }
+    int Height() const { return DC.Height; }
 };
 
 // A new surface of the given size; reports a failure and returns a record without pixels.

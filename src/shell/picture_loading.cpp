@@ -43,16 +43,16 @@ void LoadImageFile(Game& g, Picture& picture) {
     picture.DC.Width = decoded.Width;
     picture.DC.Height = decoded.Height;
     picture.DC.Pixels = std::move(decoded.Pixels);
-    picture.Width = static_cast<int16_t>(decoded.Width);
-    picture.Height = static_cast<int16_t>(decoded.Height);
 }
 
 void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout) {
     sheet.Path = g.shell.DataPath + layout.FileName;
     LoadImageFile(g, sheet);
-    if (sheet.DC.IsNull() || (sheet.Width >= layout.Width && sheet.Height >= layout.Height)) return;
-    AskToContinue(g, "Resource file " + sheet.Path + " is " + std::to_string(sheet.Width) + " x " +
-                         std::to_string(sheet.Height) + " pixels, smaller than the " +
+    if (sheet.DC.IsNull() || (sheet.Width() >= layout.Width && sheet.Height() >= layout.Height)) {
+        return;
+    }
+    AskToContinue(g, "Resource file " + sheet.Path + " is " + std::to_string(sheet.Width()) +
+                         " x " + std::to_string(sheet.Height()) + " pixels, smaller than the " +
                          std::to_string(layout.Width) + " x " + std::to_string(layout.Height) +
                          " its cells need.");
 }

@@ -47,7 +47,7 @@ void PlaceMainWindow(Game& g) {
 }
 
 int16_t StyleCount(const Picture& sheet) {
-    return static_cast<int16_t>(std::min(sheet.Height / CardHeight, MaxStyleCount));
+    return static_cast<int16_t>(std::min(sheet.Height() / CardHeight, MaxStyleCount));
 }
 
 int16_t CountBackgrounds(Game& g) {

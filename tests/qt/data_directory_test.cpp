@@ -151,7 +151,7 @@ class DataDirectoryTest : public QObject {
             {R().GoalPicture, GoalSheet, GoalSheet.Height},
         };
         for (const auto& s : sheets) {
-            QVERIFY2(s.sheet.Width == s.layout.Width && s.sheet.Height == s.height,
+            QVERIFY2(s.sheet.Width() == s.layout.Width && s.sheet.Height() == s.height,
                      s.layout.FileName);
         }
         QCOMPARE(int(R().FrontStyleCount), kGeneratedFronts);

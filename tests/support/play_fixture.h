@@ -159,8 +159,6 @@ struct PlayTable {
     static Picture Sheet(int width, int height) {
         Picture p;
         p.DC = MakeSurface(width, height);
-        p.Width = static_cast<int16_t>(width);
-        p.Height = static_cast<int16_t>(height);
         return p;
     }
     static void FillRect(Surface& s, int x, int y, int w, int h, uint32_t colour) {
