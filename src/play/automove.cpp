@@ -108,14 +108,11 @@ bool MoveFromWaste(Game& g) {
     --waste.Count;
     ShowFoundation(g, target);
 
-    // Taking the top card counts as taking it from the fan.
-    g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + 1) % FanSize);
-
-    // Repaint as while a waste card is held; the fan keeps the cards left in it where they were.
-    g.play.DragCount = 1;
+    // Taking the top card counts as taking it from the fan, which keeps the cards left in it
+    // where they were.
+    g.play.WasteTaken = StepWasteTakenOn(g.play.WasteTaken);
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     PresentBoard(g);
-    g.play.DragCount = 0;
 
     RecordMove(g, WastePile, target);
     PlaySoundClip(g, g.sound.GoalSound);

@@ -38,6 +38,9 @@ bool PickFromFoundation(Game& g, int x, int y);
 bool ClickStockOrWaste(Game& g, int x, int y);
 // Fan slot (0..2, or -1 for an empty draw-three waste) where the waste's top card is shown.
 int WasteTopSlot(const Game& g);
+// After a drop: when the dropped card was the last one of a three-card fan, the waste's next
+// cards become a fresh fan, repainted into BoardSurface. True when that happened.
+bool ShowNextFanIfUsedUp(Game& g);
 
 void DragTo(Game& g, int x, int y);
 void ReturnDraggedCards(Game& g);

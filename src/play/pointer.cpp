@@ -94,12 +94,7 @@ void MouseUp(Game& g, int button, int /*shift*/, float x, float y) {
     }
     if (button != ButtonLeft) return;
     if (DropOnTableau(g, px, py) || DropOnFoundation(g, px, py)) {
-        // The last card of a three-card fan is gone: show the waste's next cards.
-        if (play.DragKind == DragKindWaste && play.WasteTaken == FanSize) {
-            play.WasteTaken = 0;
-            PaintStockAndWaste(g, g.render.BoardSurface.DC);
-            PresentBoard(g);
-        }
+        if (ShowNextFanIfUsedUp(g)) PresentBoard(g);
     } else if (play.Dragging) {
         ReturnDraggedCards(g);
     }

@@ -1,6 +1,5 @@
 #include "render/board_painter.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "game.h"
@@ -42,17 +41,14 @@ void PaintWasteDrawOne(const Game& g, Surface& target, const Pile& waste) {
     }
 }
 
-// The last three cards fanned to the right, the top one rightmost. The cards left in a fan after
-// some were taken stay where they were, and no card from under the fan moves up: the fan is
-// shifted by WasteTaken in every repaint, not only while a waste card is held, so the waste's top
-// card is always shown in the slot where a press finds it.
+// The fan up to the waste's top card. It follows WasteTaken in every repaint, not only while a
+// waste card is held, so the top card is always shown in the slot where a press finds it.
 void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
-    const int shift = g.play.WasteTaken;
-    const int count = waste.Count;
-    const int first = std::max(1, count - (FanSize - 1) + shift);
-    for (int e = first; e <= count; ++e) {
-        PaintCard(g, target, waste.X + WasteFanStep * (e - first), waste.Y,
-                  g.model.Deck[waste.Cards[e]]);
+    const int topSlot = WasteFanTopSlot(waste.Count, g.play.WasteTaken);
+    const int firstCard = waste.Count - topSlot;
+    for (int slot = 0; slot <= topSlot; ++slot) {
+        PaintCard(g, target, waste.X + WasteFanStep * slot, waste.Y,
+                  g.model.Deck[waste.Cards[firstCard + slot]]);
     }
 }
 
