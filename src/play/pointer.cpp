@@ -88,7 +88,7 @@ void MouseUp(Game& g, int button, int /*shift*/, float x, float y) {
         // A right click auto-moves at the point of the right press; if nothing moves it acts
         // as opening the Options menu.
         if (!AutoMoveToFoundation(g, play.RightDownX, play.RightDownY)) {
-            MenuClick(g, "mnuTopOptions");
+            MenuClick(g, mnuTopOptions);
         }
         return;
     }

@@ -29,7 +29,7 @@ bool IsModifierKey(int keyCode) {
 
 void SetDebugMode(Game& g, bool on) {
     g.shell.TypedKeys.clear();
-    SetMenuVisible(g, "mnuTopDebug", -1, on);
+    SetMenuVisible(g, mnuTopDebug, -1, on);
     g.settings.DebugMode = on;
 }
 

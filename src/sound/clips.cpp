@@ -11,8 +11,6 @@ namespace {
 
 constexpr int MaxSoundCount = 255;
 constexpr int16_t NoSoundFiles = -1;
-constexpr const char* kMoveSoundArray = "mnuOptionsSoundsDefsndSnd";
-constexpr const char* kGoalSoundArray = "mnuOptionsSoundsGoalsndSnd";
 
 }  // namespace
 
@@ -43,8 +41,10 @@ void CountSoundFiles(Game& g) {
     g.sound.SoundCount = count == 0 ? NoSoundFiles : static_cast<int16_t>(count);
     for (int i = 2; i <= g.sound.SoundCount; ++i) {
         const std::string number = std::to_string(i);
-        AddMenuArrayItem(g, kMoveSoundArray, i - 1, g.shell.Text.MoveSoundItemPrefix + number);
-        AddMenuArrayItem(g, kGoalSoundArray, i - 1, g.shell.Text.GoalSoundItemPrefix + number);
+        AddMenuArrayItem(g, mnuOptionsSoundsDefsndSnd, i - 1,
+                         g.shell.Text.MoveSoundItemPrefix + number);
+        AddMenuArrayItem(g, mnuOptionsSoundsGoalsndSnd, i - 1,
+                         g.shell.Text.GoalSoundItemPrefix + number);
     }
 }
 

@@ -92,9 +92,14 @@ class QtGame {
             .convertToFormat(QImage::Format_RGB32);
     }
 
+    // A child of the window by its object name: a menu item's is its name (menu_names.h).
     template <class T>
-    T* Find(const char* name) const {
-        return w()->findChild<T*>(QString::fromLatin1(name));
+    T* Find(const QString& name) const {
+        return w()->findChild<T*>(name);
+    }
+    // The object name of item `index` of a menu control array.
+    static QString ArrayItemName(const char* array, int index) {
+        return QString::fromLatin1(array) + '_' + QString::number(index);
     }
 
     // Opens a top-level menu as the user does, by clicking it in the menu bar. False when the
