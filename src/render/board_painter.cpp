@@ -78,8 +78,8 @@ void PaintFoundation(Game& g, int foundation, Surface& target) {
     const Surface& goal = g.render.GoalPicture.DC;
     const int cellX = (foundation - 1) * CardWidth;
     Erase(g, target, pile.X, pile.Y, CardWidth, CardHeight);
-    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, CardHeight, SRCAND);
-    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, 0, SRCINVERT);
+    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalMaskTop, SRCAND);
+    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalImageTop, SRCINVERT);
 }
 
 void PaintFoundations(Game& g, Surface& target) {

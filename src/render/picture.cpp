@@ -66,8 +66,12 @@ void TileSurface(Surface& target, const Surface& tile, int left, int top, int co
     }
 }
 
+std::string BackgroundFile(int number) {
+    return "BG/BG" + std::to_string(number) + ".JPG";
+}
+
 std::string BackgroundFileName(const Game& g, int number) {
-    return g.shell.DataPath + "BG/BG" + std::to_string(number) + ".JPG";
+    return g.shell.DataPath + BackgroundFile(number);
 }
 
 int CountBackgroundFiles(Game& g) {

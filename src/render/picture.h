@@ -34,7 +34,9 @@ int TilesToCover(int extent, int tile);
 // Copies the whole of `tile` columns x rows times into target, row by row from the top, the first
 // copy at (left, top) and the others side by side; never scaled, clipped at target's edges.
 void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows);
-// "BG/BG<n>.JPG" below the data directory, n counted from 1.
+// "BG/BG<n>.JPG": background n, counted from 1, relative to the data directory.
+std::string BackgroundFile(int number);
+// BackgroundFile(number) in the data directory.
 std::string BackgroundFileName(const Game& g, int number);
 // The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).
 int CountBackgroundFiles(Game& g);
@@ -59,6 +61,8 @@ inline constexpr int IndexTop = 4;
 inline constexpr int InvertedIndexLeft = 50;  // lower-right corner index
 inline constexpr int InvertedIndexTop = 88;
 inline constexpr int EmptyStockCellLeft = 64;  // in the back sheet
+inline constexpr int GoalImageTop = 0;  // a foundation's placeholder in the goal sheet
+inline constexpr int GoalMaskTop = CardHeight;
 inline constexpr int DragSurfaceWidth = 128;
 inline constexpr int DragSurfaceHeight = 376;
 
