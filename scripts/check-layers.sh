@@ -14,8 +14,6 @@ known=(
     # right click that moves nothing to the Options menu's Click.
     "play/pointer.cpp shell/keyboard.h"
     "play/pointer.cpp shell/menus.h"
-    # The question after a win: No ends the program.
-    "play/win.cpp shell/startup.h"
     # Moves play the move and goal sounds.
     "play/automove.cpp sound/clips.h"
     "play/drop.cpp sound/clips.h"

@@ -8,7 +8,6 @@
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
-#include "shell/startup.h"
 
 namespace vesk {
 namespace {

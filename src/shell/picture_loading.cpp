@@ -7,7 +7,6 @@
 #include "game.h"
 #include "play/play.h"
 #include "render/surface.h"
-#include "shell/startup.h"
 
 namespace vesk {
 namespace {

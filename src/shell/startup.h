@@ -27,8 +27,7 @@ void LoadResources(Game& g);
 bool Main(Game& g);
 // Releases all pictures and surfaces, stops sound and saves the settings.
 void CleanUp(Game& g);
-// CleanUp, then end the program.
-[[noreturn]] void CleanUpAndEnd(Game& g);
+// CleanUp followed by the program's end is CleanUpAndEnd, declared with the record (game.h).
 // The window's Unload event (close box) and File > Exit.
 [[noreturn]] void Unload(Game& g);
 
