@@ -10,10 +10,6 @@ src="${1:-$(dirname "$0")/../src}"
 
 # Includes that go up today, each with its reason. A new one fails the check.
 known=(
-    # The window's pointer events hand a press during the pause to the pause handler, and a
-    # right click that moves nothing to the Options menu's Click.
-    "play/pointer.cpp shell/keyboard.h"
-    "play/pointer.cpp shell/menus.h"
     # Moves play the move and goal sounds.
     "play/automove.cpp sound/clips.h"
     "play/drop.cpp sound/clips.h"

@@ -132,10 +132,13 @@ bool AutoMoveToFoundation(Game& g, int x, int y) {
 
     const Pile& stock = g.model.Piles[StockPile];
     if (InCardZone(stock, x, y)) {
-        // The second click of a double-click on the stock draws again. The left press's stock
-        // area ends one pixel short of this zone; its last pixel column would start a window
-        // drag there, so the press is made on the stock's last column instead.
-        TriggerClick(g, std::min(x, stock.X + CardWidth - 1), y);
+        // The second click of a double-click on the stock draws again: a new left press there,
+        // as the window's own would run it (the auto-move runs only while the game is not
+        // paused). The left press's stock area ends one pixel short of this zone; its last
+        // pixel column would start a window drag there, so the press is made on the stock's
+        // last column instead.
+        ClearStaleButton(g, ButtonLeft);
+        PressAt(g, ButtonLeft, std::min(x, stock.X + CardWidth - 1), y);
         CheckForWin(g);
         return true;
     }

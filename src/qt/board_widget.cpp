@@ -10,6 +10,7 @@
 #include "qt/surface_image.h"
 #include "render/board_painter.h"
 #include "shell/paint.h"
+#include "shell/window_events.h"
 
 namespace vesk {
 

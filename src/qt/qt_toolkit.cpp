@@ -29,6 +29,7 @@
 #include "qt/program_end.h"
 #include "render/picture.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 
 namespace vesk {
 

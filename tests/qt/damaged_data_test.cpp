@@ -24,6 +24,7 @@
 #include "render/picture.h"
 #include "shell/picture_loading.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 #include "support/toolkit_on_data.h"
 
 using namespace vesk;

@@ -14,6 +14,7 @@
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "render/surface.h"
+#include "shell/window_events.h"
 #include "support/fake_toolkit.h"
 
 namespace vesk::test {

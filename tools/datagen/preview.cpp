@@ -19,7 +19,6 @@
 #include "model/card.h"
 #include "model/piles.h"
 #include "play/new_game.h"
-#include "play/play.h"
 #include "qt/picture_file.h"
 #include "qt/surface_image.h"
 #include "render/board_painter.h"
@@ -29,6 +28,7 @@
 #include "shell/about.h"
 #include "shell/picture_loading.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 #include "support/fake_toolkit.h"
 
 using namespace vesk;
