@@ -1,27 +1,24 @@
 #!/usr/bin/env bash
 # Checks that the include graph of src/ reads top-down: the adapters (qt, sdl, platform and
-# main.cpp) over the shell (shell, sound, dialogs), over play, over render, over model. Any
-# layer may include the record of all state, game.h, and the toolkit interface it holds,
-# toolkit.h; those two include the state of every layer themselves. Prints every include that
-# goes up and exits 1 when there is one that is not listed below as known.
+# main.cpp) over the shell (shell, dialogs), over play, over render and sound (the held clips),
+# over model. Any layer may include the record of all state, game.h, and the toolkit interface
+# it holds, toolkit.h; those two include the state of every layer themselves. Prints every
+# include that goes up and exits 1 when there is one that is not listed below as known.
 #   scripts/check-layers.sh [SOURCE_DIR]   (default: the src/ folder of this checkout)
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 
-# Includes that go up today, each with its reason. A new one fails the check.
-known=(
-    # Moves play the move and goal sounds.
-    "play/automove.cpp sound/clips.h"
-    "play/drop.cpp sound/clips.h"
-)
+# Includes allowed to go up, as "from to" pairs, each with its reason: none. Anything that needs
+# a higher layer is called from that layer instead, or is a service of the record (game.h).
+known=()
 
 rank() {
     case "$1" in
         game.h | toolkit.h) echo 0 ;;
         model/*) echo 1 ;;
-        render/*) echo 2 ;;
+        render/* | sound/*) echo 2 ;;
         play/*) echo 3 ;;
-        shell/* | sound/* | dialogs/*) echo 4 ;;
+        shell/* | dialogs/*) echo 4 ;;
         qt/* | sdl/* | platform/*) echo 5 ;;
         *) echo 6 ;;  # main.cpp
     esac

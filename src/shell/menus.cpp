@@ -10,9 +10,8 @@
 #include "render/board_painter.h"
 #include "shell/about.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
+#include "shell/sound_files.h"
 #include "shell/string_tables.h"
-#include "sound/clips.h"
 
 namespace vesk {
 namespace {

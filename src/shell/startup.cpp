@@ -11,8 +11,8 @@
 #include "shell/menus.h"
 #include "shell/picture_loading.h"
 #include "shell/settings.h"
+#include "shell/sound_files.h"
 #include "shell/strings.h"
-#include "sound/clips.h"
 
 namespace vesk {
 namespace {

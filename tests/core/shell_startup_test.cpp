@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sound/clips.h"
+#include "shell/sound_files.h"
 #include "support/shell_fixture.h"
 
 namespace vesk {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/sound_files.h"
 #include "sound/clips.h"
 #include "support/shell_fixture.h"
 

@@ -20,9 +20,9 @@
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/paint.h"
+#include "shell/sound_files.h"
 #include "shell/status.h"
 #include "shell/strings.h"
-#include "sound/clips.h"
 #include "support/pile_invariants.h"
 #include "support/play_fixture.h"
 
