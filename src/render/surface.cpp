@@ -1,79 +1,185 @@
 #include "render/surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "toolkit.h"
 
 namespace vesk {
+namespace {
+
+// Combines n device pixels of one row. Inside one surface the rows may overlap.
+void CombineRow(uint32_t* d, const uint32_t* s, int n, RasterOp op, bool mayOverlap) {
+    switch (op) {
+        case RasterOp::SRCCOPY:
+            if (mayOverlap) {
+                std::memmove(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
+            } else {
+                std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
+            }
+            break;
+        case RasterOp::SRCAND:
+            for (int i = 0; i < n; ++i) d[i] &= s[i] | ~kColourBits;
+            break;
+        case RasterOp::SRCINVERT:
+            for (int i = 0; i < n; ++i) d[i] ^= s[i] & kColourBits;
+            break;
+    }
+}
+
+// Combines n source pixels into one device row, each source pixel shown `scale` times across.
+template <class Combine>
+void CombineRowReplicated(uint32_t* d, const uint32_t* s, int n, int scale, Combine combine) {
+    for (int i = 0; i < n; ++i, d += scale) {
+        for (int k = 0; k < scale; ++k) combine(d[k], s[i]);
+    }
+}
+
+// Where the device pixel (x, y) of a surface is held.
+const uint32_t* DevicePixel(const Surface& s, int x, int y) {
+    return s.Pixels.data() + static_cast<size_t>(y) * s.DeviceWidth() + x;
+}
+
+// The clipped rectangle, in board pixels, of both surfaces.
+struct Span {
+    int x, y, w, h, sx, sy;
+};
+
+// Clips against the source, then against the destination, before any pixel moves. False when
+// nothing is left.
+bool Clip(const Surface& dst, const Surface& src, Span& c) {
+    // Against the source: shift the destination by what is cut off the source.
+    if (c.sx < 0) {
+        c.x -= c.sx;
+        c.w += c.sx;
+        c.sx = 0;
+    }
+    if (c.sy < 0) {
+        c.y -= c.sy;
+        c.h += c.sy;
+        c.sy = 0;
+    }
+    c.w = std::min(c.w, src.Width - c.sx);
+    c.h = std::min(c.h, src.Height - c.sy);
+    // Against the destination.
+    if (c.x < 0) {
+        c.sx -= c.x;
+        c.w += c.x;
+        c.x = 0;
+    }
+    if (c.y < 0) {
+        c.sy -= c.y;
+        c.h += c.y;
+        c.y = 0;
+    }
+    c.w = std::min(c.w, dst.Width - c.x);
+    c.h = std::min(c.h, dst.Height - c.y);
+    return c.w > 0 && c.h > 0;
+}
+
+// Both surfaces at one scale: every device pixel meets its own.
+void CombineSameScale(Surface& dst, const Surface& src, const Span& c, RasterOp op) {
+    const int s = dst.Scale;
+    const int rows = c.h * s;
+    const int columns = c.w * s;
+    const bool sameSurface = &dst == &src;
+    // Walk rows bottom-up when copying down inside one surface, so nothing is read after it was
+    // overwritten.
+    const bool bottomUp = sameSurface && c.y > c.sy;
+    for (int row = 0; row < rows; ++row) {
+        const int r = bottomUp ? rows - 1 - row : row;
+        uint32_t* d = &dst.At(c.x * s, c.y * s + r);
+        const uint32_t* from = DevicePixel(src, c.sx * s, c.sy * s + r);
+        CombineRow(d, from, columns, op, sameSurface);
+    }
+}
+
+// A scale-1 source into a finer destination: each source pixel becomes a block of device pixels.
+void CombineReplicated(Surface& dst, const Surface& src, const Span& c, RasterOp op) {
+    const int s = dst.Scale;
+    const size_t rowBytes = static_cast<size_t>(c.w) * s * sizeof(uint32_t);
+    for (int r = 0; r < c.h; ++r) {
+        const uint32_t* from = DevicePixel(src, c.sx, c.sy + r);
+        uint32_t* first = &dst.At(c.x * s, (c.y + r) * s);
+        for (int k = 0; k < s; ++k) {
+            uint32_t* d = &dst.At(c.x * s, (c.y + r) * s + k);
+            switch (op) {
+                case RasterOp::SRCCOPY:
+                    // The first device row of the block is the source row widened; the others
+                    // are copies of it.
+                    if (k == 0) {
+                        CombineRowReplicated(d, from, c.w, s,
+                                             [](uint32_t& o, uint32_t p) { o = p; });
+                    } else {
+                        std::memcpy(d, first, rowBytes);
+                    }
+                    break;
+                case RasterOp::SRCAND:
+                    CombineRowReplicated(d, from, c.w, s,
+                                         [](uint32_t& o, uint32_t p) { o &= p | ~kColourBits; });
+                    break;
+                case RasterOp::SRCINVERT:
+                    CombineRowReplicated(d, from, c.w, s,
+                                         [](uint32_t& o, uint32_t p) { o ^= p & kColourBits; });
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int DeviceScaleOf(double devicePixelRatio) {
+    if (!(devicePixelRatio >= MinDeviceScale)) return MinDeviceScale;  // also no number at all
+    if (devicePixelRatio >= MaxDeviceScale) return MaxDeviceScale;
+    return static_cast<int>(std::lround(devicePixelRatio));
+}
 
 void Surface::Fill(uint32_t colour) {
     std::fill(Pixels.begin(), Pixels.end(), colour);
 }
 
-Surface MakeSurface(int width, int height) {
+Surface MakeSurface(int width, int height, int scale) {
     Surface s;
     s.Width = width;
     s.Height = height;
-    s.Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kOpaque);
+    s.Scale = scale;
+    s.Pixels.assign(static_cast<size_t>(s.DeviceWidth()) * static_cast<size_t>(s.DeviceHeight()),
+                    kOpaque);
     return s;
+}
+
+void FillRect(Surface& dst, int x, int y, int w, int h, uint32_t colour) {
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + w, dst.Width);
+    const int bottom = std::min(y + h, dst.Height);
+    if (dst.IsNull() || left >= right || top >= bottom) return;
+    const int s = dst.Scale;
+    for (int row = top * s; row < bottom * s; ++row) {
+        std::fill_n(&dst.At(left * s, row), (right - left) * s, colour);
+    }
 }
 
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             RasterOp op) {
     if (dst.IsNull() || src.IsNull() || w <= 0 || h <= 0) return false;
-    // Clip against the source: shift the destination by what is cut off the source.
-    if (sx < 0) {
-        x -= sx;
-        w += sx;
-        sx = 0;
+    const bool replicate = src.Scale == MinDeviceScale && dst.Scale > MinDeviceScale;
+    if (src.Scale != dst.Scale && !replicate) {
+        throw std::logic_error("BitBlt from a surface at scale " + std::to_string(src.Scale) +
+                               " into one at scale " + std::to_string(dst.Scale));
     }
-    if (sy < 0) {
-        y -= sy;
-        h += sy;
-        sy = 0;
+    Span c{x, y, w, h, sx, sy};
+    if (!Clip(dst, src, c)) return false;
+    if (replicate) {
+        CombineReplicated(dst, src, c, op);
+    } else {
+        CombineSameScale(dst, src, c, op);
     }
-    w = std::min(w, src.Width - sx);
-    h = std::min(h, src.Height - sy);
-    // Clip against the destination.
-    if (x < 0) {
-        sx -= x;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        sy -= y;
-        h += y;
-        y = 0;
-    }
-    w = std::min(w, dst.Width - x);
-    h = std::min(h, dst.Height - y);
-    if (w <= 0 || h <= 0) return false;
-
-    const bool sameSurface = &dst == &src;
-    for (int row = 0; row < h; ++row) {
-        // Walk rows bottom-up when copying down inside one surface, so nothing is read after
-        // it was overwritten.
-        const int r = (sameSurface && y > sy) ? h - 1 - row : row;
-        uint32_t* d = &dst.At(x, y + r);
-        const uint32_t* s = src.Pixels.data() + static_cast<size_t>(sy + r) * src.Width + sx;
-        switch (op) {
-            case RasterOp::SRCCOPY:
-                if (sameSurface) {
-                    std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
-                } else {
-                    std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
-                }
-                break;
-            case RasterOp::SRCAND:
-                for (int i = 0; i < w; ++i) d[i] &= s[i] | ~kColourBits;
-                break;
-            case RasterOp::SRCINVERT:
-                for (int i = 0; i < w; ++i) d[i] ^= s[i] & kColourBits;
-                break;
-        }
-    }
-    if (dst.Presenter) dst.Presenter->ShowWindowRect(x, y, w, h);
+    if (dst.Presenter) dst.Presenter->ShowWindowRect(c.x, c.y, c.w, c.h);
     return true;
 }
 

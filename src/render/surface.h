@@ -23,27 +23,51 @@ inline constexpr RasterOp SRCINVERT = RasterOp::SRCINVERT;
 inline constexpr uint32_t kOpaque = 0xFF000000u;
 inline constexpr uint32_t kColourBits = 0x00FFFFFFu;
 
-// A width, a height and 32-bit pixels. A surface without pixels is "null": drawing to or from it
-// does nothing. A surface may have a presenter: the window's surface tells the toolkit about every
-// rectangle drawn into it, so the toolkit shows it at once.
+// The device scale: how many device pixels, across and down, show one board pixel. The game's
+// geometry is in board pixels at every scale; only the pixels that show it get finer.
+inline constexpr int MinDeviceScale = 1;
+inline constexpr int MaxDeviceScale = 3;
+
+// The device scale for a window's device pixel ratio: the nearest whole number, kept within
+// MinDeviceScale..MaxDeviceScale (a ratio that is no number gives the smallest).
+int DeviceScaleOf(double devicePixelRatio);
+
+// A width and a height in board pixels, a device scale, and 32-bit pixels at that scale: Scale x
+// Scale device pixels for each board pixel. A surface without pixels is "null": drawing to or
+// from it does nothing. A surface may have a presenter: the window's surface tells the toolkit
+// about every rectangle drawn into it (in board pixels), so the toolkit shows it at once.
 struct Surface {
     int Width = 0;
     int Height = 0;
-    std::vector<uint32_t> Pixels;
+    int Scale = 1;
+    std::vector<uint32_t> Pixels;  // DeviceWidth() x DeviceHeight(), row by row
     Toolkit* Presenter = nullptr;
 
+    int DeviceWidth() const { return Width * Scale; }
+    int DeviceHeight() const { return Height * Scale; }
     bool IsNull() const { return Pixels.empty(); }
-    uint32_t At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
-    uint32_t& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
+    // The device pixel at (x, y), counted in device pixels; at scale 1, the board pixel.
+    uint32_t At(int x, int y) const { return Pixels[static_cast<size_t>(y) * DeviceWidth() + x]; }
+    uint32_t& At(int x, int y) { return Pixels[static_cast<size_t>(y) * DeviceWidth() + x]; }
     void Fill(uint32_t colour);
 };
 
-// Makes a surface of the given size, filled with opaque black. Throws std::bad_alloc on failure.
-Surface MakeSurface(int width, int height);
+// Makes a surface of width x height board pixels at the given device scale, filled with opaque
+// black. Throws std::bad_alloc on failure.
+Surface MakeSurface(int width, int height, int scale = MinDeviceScale);
 
-// Combines the w x h rectangle of src at (sx, sy) into dst at (x, y). Parts that fall outside
-// either surface are skipped; negative coordinates are allowed; null surfaces draw nothing.
-// Returns false when nothing could be drawn at all.
+// Fills the rectangle of w x h board pixels at (x, y) with a colour, clipped at the surface's
+// edges. Nothing is shown: this is for the toolkit's own use of the window's surface.
+void FillRect(Surface& dst, int x, int y, int w, int h, uint32_t colour);
+
+// Combines the w x h rectangle of src at (sx, sy) into dst at (x, y), all in board pixels. Parts
+// that fall outside either surface are skipped; negative coordinates are allowed; null surfaces
+// draw nothing. Returns false when nothing could be drawn at all.
+// Scales: between surfaces of one scale, every device pixel is combined with its own. A source at
+// scale 1 into a finer destination shows each of its pixels as a block of Scale x Scale device
+// pixels: that is how a picture with no finer partner is shown, exactly doubled or tripled. Any
+// other pair of scales (a finer source into a coarser or different destination) is a programming
+// error: std::logic_error, since every surface of a game shares the game's scale.
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             RasterOp op);
 

@@ -1,8 +1,12 @@
 // The raster operations: the three combinations, clipping at every edge of both surfaces, null
-// surfaces, copies inside one surface, and what the window surface reports to the toolkit.
+// surfaces, copies inside one surface, and what the window surface reports to the toolkit; all of
+// it at every device scale, and the copies between scales.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "render/surface.h"
 #include "support/fake_toolkit.h"
@@ -10,12 +14,46 @@
 namespace vesk {
 namespace {
 
-// Every pixel distinct: colour bits from its place, tagged by `tag` in the top colour byte.
-Surface Numbered(int w, int h, uint32_t tag) {
-    Surface s = MakeSurface(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) s.At(x, y) = kOpaque | tag << 16 | (y << 8) | x;
+constexpr int kScales[] = {1, 2, 3};
+
+// Every device pixel distinct: colour bits from its place, tagged by `tag` in the top colour byte.
+Surface Numbered(int w, int h, uint32_t tag, int scale = 1) {
+    Surface s = MakeSurface(w, h, scale);
+    for (int y = 0; y < s.DeviceHeight(); ++y)
+        for (int x = 0; x < s.DeviceWidth(); ++x) s.At(x, y) = kOpaque | tag << 16 | (y << 8) | x;
     return s;
+}
+
+// What one raster operation makes of a destination and a source pixel.
+uint32_t Combined(RasterOp op, uint32_t d, uint32_t s) {
+    switch (op) {
+        case SRCAND:
+            return d & (s | kOpaque);
+        case SRCINVERT:
+            return d ^ (s & kColourBits);
+        default:
+            return s;
+    }
+}
+
+TEST(RasterTest, DeviceScaleIsTheRatioRoundedToAWholeScale) {
+    const std::pair<double, int> cases[] = {
+        {1.0, 1},
+        {1.25, 1},
+        {1.49, 1},
+        {1.5, 2},
+        {2.0, 2},
+        {2.49, 2},
+        {2.5, 3},
+        {3.0, 3},
+        {4.0, 3},
+        {0.5, 1},
+        {0.0, 1},
+        {-2.0, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 1},
+        {std::numeric_limits<double>::infinity(), 3},
+    };
+    for (const auto& [ratio, scale] : cases) EXPECT_EQ(DeviceScaleOf(ratio), scale) << ratio;
 }
 
 TEST(RasterTest, EachOperationCombinesColourBitsAndStaysOpaque) {
@@ -78,30 +116,116 @@ TEST(RasterTest, ClipsAtEveryEdgeOfSourceAndDestination) {
         {"all outside src", 0, 0, 3, 3, 7, 0, {0, 0, 0, 0}},
         {"empty size", 0, 0, 0, 3, 0, 0, {0, 0, 0, 0}},
     };
-    const Surface src = Numbered(7, 6, 1);
-    for (const Case& c : cases) {
-        test::FakeToolkit tk;
-        Surface dst = Numbered(10, 8, 2);
-        const Surface before = dst;
-        dst.Presenter = &tk;
-        const bool drew = BitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, SRCCOPY);
-        EXPECT_EQ(drew, c.drawn[2] > 0) << c.name;
-        for (int y = 0; y < dst.Height; ++y) {
-            for (int x = 0; x < dst.Width; ++x) {
-                const int fromX = c.sx + x - c.x, fromY = c.sy + y - c.y;
-                const bool copied = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h &&
-                                    fromX >= 0 && fromX < src.Width && fromY >= 0 &&
-                                    fromY < src.Height;
-                ASSERT_EQ(dst.At(x, y), copied ? src.At(fromX, fromY) : before.At(x, y))
-                    << c.name << " at " << x << "," << y;
+    // Both surfaces at one scale, and a scale-1 source shown in blocks on a finer destination:
+    // clipping is in board pixels at every scale, and so is the rectangle shown.
+    for (const int scale : kScales) {
+        for (const int sourceScale : {1, scale}) {
+            const Surface src = Numbered(7, 6, 1, sourceScale);
+            for (const Case& c : cases) {
+                test::FakeToolkit tk;
+                Surface dst = Numbered(10, 8, 2, scale);
+                const Surface before = dst;
+                dst.Presenter = &tk;
+                const bool drew = BitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, SRCCOPY);
+                const std::string name = std::string(c.name) + " at scale " +
+                                         std::to_string(scale) + " from scale " +
+                                         std::to_string(sourceScale);
+                EXPECT_EQ(drew, c.drawn[2] > 0) << name;
+                for (int y = 0; y < dst.DeviceHeight(); ++y) {
+                    for (int x = 0; x < dst.DeviceWidth(); ++x) {
+                        // The board pixel this device pixel shows, and the one it maps to.
+                        const int bx = x / scale, by = y / scale;
+                        const int fromX = c.sx + bx - c.x, fromY = c.sy + by - c.y;
+                        const bool copied = bx >= c.x && bx < c.x + c.w && by >= c.y &&
+                                            by < c.y + c.h && fromX >= 0 && fromX < src.Width &&
+                                            fromY >= 0 && fromY < src.Height;
+                        // The same place within the board pixel, in a source at the same scale.
+                        const int inX = sourceScale == 1 ? 0 : x % scale;
+                        const int inY = sourceScale == 1 ? 0 : y % scale;
+                        const uint32_t expected =
+                            copied ? src.At(fromX * sourceScale + inX, fromY * sourceScale + inY)
+                                   : before.At(x, y);
+                        ASSERT_EQ(dst.At(x, y), expected) << name << " at " << x << "," << y;
+                    }
+                }
+                if (drew) {
+                    ASSERT_EQ(tk.shownRects.size(), 1u) << name;
+                    EXPECT_EQ(tk.shownRects[0], c.drawn) << name;
+                } else {
+                    EXPECT_TRUE(tk.shownRects.empty()) << name;
+                }
             }
         }
-        if (drew) {
-            ASSERT_EQ(tk.shownRects.size(), 1u) << c.name;
-            EXPECT_EQ(tk.shownRects[0], c.drawn) << c.name;
-        } else {
-            EXPECT_TRUE(tk.shownRects.empty()) << c.name;
+    }
+}
+
+// AND and XOR act on each device pixel with the source pixel above it, at every scale, from a
+// source of the same scale or from a scale-1 source shown in blocks.
+TEST(RasterTest, EveryOperationActsOnEachDevicePixel) {
+    for (const int scale : kScales) {
+        for (const int sourceScale : {1, scale}) {
+            for (const RasterOp op : {SRCCOPY, SRCAND, SRCINVERT}) {
+                Surface dst = Numbered(4, 3, 0x5A, scale);
+                const Surface before = dst;
+                const Surface src = Numbered(3, 2, 0xC3, sourceScale);
+                ASSERT_TRUE(BitBlt(dst, 1, 1, 3, 2, src, 0, 0, op));
+                for (int y = 0; y < dst.DeviceHeight(); ++y) {
+                    for (int x = 0; x < dst.DeviceWidth(); ++x) {
+                        const int bx = x / scale, by = y / scale;
+                        const bool inside = bx >= 1 && by >= 1;
+                        const int fromX = sourceScale == 1 ? bx - 1 : x - scale;
+                        const int fromY = sourceScale == 1 ? by - 1 : y - scale;
+                        const uint32_t expected =
+                            inside ? Combined(op, before.At(x, y), src.At(fromX, fromY))
+                                   : before.At(x, y);
+                        ASSERT_EQ(dst.At(x, y), expected)
+                            << "scale " << scale << " from " << sourceScale << " op "
+                            << static_cast<uint32_t>(op) << " at " << x << "," << y;
+                    }
+                }
+            }
         }
+    }
+}
+
+// Every surface of a game shares its scale; a source finer than its destination, or of another
+// scale than a finer destination, shows a fault in the program and must not pass unnoticed.
+TEST(RasterTest, CopiesBetweenOtherScalesAreAProgrammingError) {
+    const std::pair<int, int> pairs[] = {{2, 1}, {3, 1}, {2, 3}, {3, 2}};  // source, destination
+    for (const auto& [sourceScale, scale] : pairs) {
+        test::FakeToolkit tk;
+        Surface dst = Numbered(4, 4, 1, scale);
+        const Surface before = dst;
+        dst.Presenter = &tk;
+        const Surface src = Numbered(4, 4, 2, sourceScale);
+        EXPECT_THROW(BitBlt(dst, 0, 0, 4, 4, src, 0, 0, SRCCOPY), std::logic_error)
+            << sourceScale << " into " << scale;
+        EXPECT_THROW(BitBlt(dst, 10, 10, 4, 4, src, 0, 0, SRCCOPY), std::logic_error)
+            << "even when clipped away";
+        // A picture that was never loaded draws nothing, whatever scale its record says.
+        Surface missing;
+        missing.Scale = sourceScale;
+        EXPECT_FALSE(BitBlt(dst, 0, 0, 4, 4, missing, 0, 0, SRCCOPY));
+        EXPECT_EQ(dst.Pixels, before.Pixels);
+        EXPECT_TRUE(tk.shownRects.empty());
+    }
+}
+
+TEST(RasterTest, FillRectClipsInBoardPixels) {
+    for (const int scale : kScales) {
+        Surface s = Numbered(5, 4, 1, scale);
+        const Surface before = s;
+        FillRect(s, -2, 2, 4, 9, kOpaque);  // board pixels x 0..1, y 2..3
+        for (int y = 0; y < s.DeviceHeight(); ++y) {
+            for (int x = 0; x < s.DeviceWidth(); ++x) {
+                const bool filled = x / scale < 2 && y / scale >= 2;
+                ASSERT_EQ(s.At(x, y), filled ? kOpaque : before.At(x, y)) << scale;
+            }
+        }
+        FillRect(s, 5, 0, 3, 3, 0xFFFFFFFFu);  // all outside
+        Surface null;
+        FillRect(null, 0, 0, 2, 2, kOpaque);
+        EXPECT_TRUE(null.IsNull());
     }
 }
 
@@ -122,13 +246,15 @@ TEST(RasterTest, NullSurfacesDrawNothing) {
 // Copies inside one surface must read every pixel before it is overwritten, in any direction.
 TEST(RasterTest, OverlappingCopyInsideOneSurfaceMatchesACopyFromASnapshot) {
     const std::array<std::array<int, 2>, 4> shifts = {{{0, 2}, {0, -2}, {3, 1}, {-1, -3}}};
-    for (const auto& [dx, dy] : shifts) {
-        Surface s = Numbered(8, 8, 3);
-        const Surface snapshot = s;
-        Surface expected = s;
-        BitBlt(expected, 1 + dx, 2 + dy, 5, 4, snapshot, 1, 2, SRCCOPY);
-        BitBlt(s, 1 + dx, 2 + dy, 5, 4, s, 1, 2, SRCCOPY);
-        EXPECT_EQ(s.Pixels, expected.Pixels) << dx << "," << dy;
+    for (const int scale : kScales) {
+        for (const auto& [dx, dy] : shifts) {
+            Surface s = Numbered(8, 8, 3, scale);
+            const Surface snapshot = s;
+            Surface expected = s;
+            BitBlt(expected, 1 + dx, 2 + dy, 5, 4, snapshot, 1, 2, SRCCOPY);
+            BitBlt(s, 1 + dx, 2 + dy, 5, 4, s, 1, 2, SRCCOPY);
+            EXPECT_EQ(s.Pixels, expected.Pixels) << dx << "," << dy << " at scale " << scale;
+        }
     }
 }
 
