@@ -33,6 +33,8 @@ struct RenderState {
     int16_t FrontStyleCount = 0;
     int16_t BackStyleCount = 0;
     int16_t BackgroundCount = 0;
+    // Device pixels per board pixel, across and down, of every surface and of the window.
+    int DeviceScale = MinDeviceScale;
     // The window's own surface: what is drawn here is shown at once and is not kept by the
     // window (a paint event restores it from BoardSurface).
     Surface Window;
@@ -73,6 +75,9 @@ struct ShellState {
     int BoardWidth = 0;
     int BoardHeight = 0;
     bool Paused = false;
+    // The About screen and the layout dialog running now: they paint at the device scale they
+    // started at (shell/device_scale.h).
+    int DeviceScaleHolds = 0;
     std::string TypedKeys;
     Strings Text;
     MenuTree Menus;

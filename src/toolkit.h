@@ -68,6 +68,11 @@ class Toolkit {
     virtual int WindowWidth() = 0;
     virtual int ClientWidth() = 0;
     virtual int ClientHeight() = 0;
+    // Device pixels per pixel of the main window on its screen (1 on most screens, 2 on many
+    // laptops). The window's pixels are the board's; the game paints at the nearest whole
+    // scale. When it changes (the window moved to another screen), the toolkit calls the
+    // shell's ApplyWindowScale (shell/device_scale.h), and again later while that returns false.
+    virtual double DevicePixelRatio() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void MinimizeWindow() = 0;
     virtual void ShowMainWindow() = 0;

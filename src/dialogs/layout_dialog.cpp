@@ -7,6 +7,7 @@
 #include "model/piles.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
+#include "shell/device_scale.h"
 #include "shell/picture_loading.h"
 
 namespace vesk {
@@ -126,6 +127,8 @@ LayoutListBox& LayoutDialog::List(LayoutList list) {
 
 void OpenLayoutDialog(Game& g) {
     LayoutDialog dialog(g);
+    // The preview is painted at the device scale of the moment: that scale stays while it shows.
+    const DeviceScaleHold hold(g);
     LoadLayoutDialog(dialog);
     g.tk.ShowLayoutDialog(dialog);
 }
@@ -148,7 +151,7 @@ void LoadLayoutDialog(LayoutDialog& d) {
     Select(d.lstFront, s.FrontStyle);
     Select(d.lstBack, s.BackStyle);
 
-    d.Preview = MakeSurface(PreviewWidth, PreviewHeight);
+    d.Preview = MakeSurface(PreviewWidth, PreviewHeight, d.g.render.DeviceScale);
     ShowLayout(d, true, true);
 }
 

@@ -69,11 +69,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     if (!showingRect_) {
         // The system asks to restore part of the window. The window keeps nothing of its own,
         // so that part is blank until the game paints it (it does not while paused).
-        Surface& window = g.render.Window;
-        const QRect r = event->rect().intersected(QRect(0, 0, window.Width, window.Height));
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            std::fill_n(&window.At(r.left(), y), r.width(), kBlank);
-        }
+        const QRect r = event->rect();
+        FillRect(g.render.Window, r.x(), r.y(), r.width(), r.height(), kBlank);
         RunGameHandler([&] { Paint(g); });
     }
     DrawSurface(event->rect());
@@ -87,7 +84,8 @@ void BoardWidget::DrawSurface(const QRect& rect) {
         painter.fillRect(rect, Qt::black);
         return;
     }
-    painter.drawImage(rect, SurfaceImage(window), rect);
+    // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
+    painter.drawImage(rect, SurfaceImage(window), DeviceRect(window, rect));
     // Whatever lies beyond the surface shows black.
     const QRegion outside = QRegion(rect) - QRegion(0, 0, window.Width, window.Height);
     for (const QRect& part : outside) painter.fillRect(part, Qt::black);

@@ -22,6 +22,7 @@
 #include "platform/user_name.h"
 #include "play/play.h"
 #include "qt/board_widget.h"
+#include "qt/device_scale_watch.h"
 #include "qt/game_menus.h"
 #include "qt/layout_window.h"
 #include "qt/main_window.h"
@@ -62,14 +63,14 @@ int QtToolkit::ScreenHeight() {
 }
 
 void QtToolkit::LoadMainWindow(const MenuTree& menus) {
-    // Start-up reads the sheets right after building the window: decode them meanwhile.
-    std::vector<std::string> sheets;
-    for (const SheetLayout* sheet : StartupSheets) {
-        sheets.push_back(MakeDataPath(ProgramDirectory()) + sheet->FileName);
-    }
-    prefetch_.Start(sheets);
+    // Start-up reads the sheets right after building the window, with their partners at a finer
+    // device scale (the window opens on the primary screen): decode them meanwhile.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int scale = DeviceScaleOf(screen ? screen->devicePixelRatio() : 1.0);
+    prefetch_.Start(StartupSheetFiles(MakeDataPath(ProgramDirectory()), scale));
     help_.reset();
     window_ = std::make_unique<MainWindow>(*game_, menus);
+    new DeviceScaleWatch(*game_, *window_, *window_->Board());  // the window owns it
 }
 
 void QtToolkit::MoveWindow(int left, int top, int width, int height) {
@@ -118,6 +119,9 @@ int QtToolkit::ClientWidth() {
 }
 int QtToolkit::ClientHeight() {
     return window_ ? window_->BoardSize().height() : 0;
+}
+double QtToolkit::DevicePixelRatio() {
+    return window_ ? window_->devicePixelRatioF() : 1.0;
 }
 
 void QtToolkit::SetCaption(const std::string& caption) {

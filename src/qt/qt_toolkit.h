@@ -45,6 +45,7 @@ class QtToolkit : public Toolkit {
     int WindowWidth() override;
     int ClientWidth() override;
     int ClientHeight() override;
+    double DevicePixelRatio() override;
     void SetCaption(const std::string& caption) override;
     void MinimizeWindow() override;
     void ShowMainWindow() override;

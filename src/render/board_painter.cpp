@@ -102,13 +102,17 @@ void PaintStockAndWaste(Game& g, Surface& target) {
     }
 }
 
-void RedrawBoard(Game& g) {
+void PaintBoard(Game& g) {
     Surface& board = g.render.BoardSurface.DC;
     BitBlt(board, 0, 0, g.render.BoardSurface.Width(), g.render.BoardSurface.Height(),
            g.render.BackgroundSurface.DC, 0, 0, SRCCOPY);
     PaintTableau(g, board);
     PaintFoundations(g, board);
     PaintStockAndWaste(g, board);
+}
+
+void RedrawBoard(Game& g) {
+    PaintBoard(g);
     LayoutStatusBar(g);
     PresentBoard(g);
 }

@@ -21,7 +21,9 @@ void PaintTableau(Game& g, Surface& target);
 void PaintFoundation(Game& g, int foundation, Surface& target);  // foundation 1..4
 void PaintFoundations(Game& g, Surface& target);
 void PaintStockAndWaste(Game& g, Surface& target);
-// Rebuilds BoardSurface, lays out the status bar and presents the board.
+// Rebuilds BoardSurface from the background and the piles.
+void PaintBoard(Game& g);
+// Rebuilds BoardSurface (PaintBoard), lays out the status bar and presents the board.
 void RedrawBoard(Game& g);
 // Copies BoardSurface to the window.
 void PresentBoard(Game& g);

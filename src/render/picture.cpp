@@ -17,11 +17,12 @@ constexpr uint32_t FeltColour = 0xFF1E5A32u;
 
 Picture CreateSurface(Game& g, int width, int height) {
     Picture surface;
-    const bool sizeFits =
-        width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
+    const int scale = g.render.DeviceScale;
+    const bool sizeFits = width > 0 && height > 0 && width <= MaxPictureSide / scale &&
+                          height <= MaxPictureSide / scale;
     if (sizeFits) {
         try {
-            surface.DC = MakeSurface(width, height);
+            surface.DC = MakeSurface(width, height, scale);
             return surface;
         } catch (const std::bad_alloc&) {
         }
@@ -32,6 +33,18 @@ Picture CreateSurface(Game& g, int width, int height) {
     g.tk.MessageBox("Failed to create memory bitmap!", kApplicationTitle, MsgButtons::Ok,
                     MsgIcon::None);
     return surface;
+}
+
+void CreateBoardSurfaces(Game& g) {
+    RenderState& r = g.render;
+    r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+    r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+    r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
+}
+
+void MakeWindowSurface(Game& g) {
+    g.render.Window = MakeSurface(g.shell.BoardWidth, g.shell.BoardHeight, g.render.DeviceScale);
+    g.render.Window.Presenter = &g.tk;
 }
 
 void FreeImage(Picture& picture) {
@@ -72,6 +85,23 @@ std::string BackgroundFile(int number) {
 
 std::string BackgroundFileName(const Game& g, int number) {
     return g.shell.DataPath + BackgroundFile(number);
+}
+
+std::string PartnerFileName(const std::string& path, int scale) {
+    if (scale <= MinDeviceScale) return path;
+    const size_t nameStart = path.find_last_of('/') + 1;  // 0 when there is no folder
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < nameStart) dot = path.size();
+    return path.substr(0, dot) + "@" + std::to_string(scale) + "x" + path.substr(dot);
+}
+
+std::vector<std::string> StartupSheetFiles(const std::string& dataPath, int scale) {
+    std::vector<std::string> files;
+    for (const SheetLayout* sheet : StartupSheets) {
+        files.push_back(dataPath + sheet->FileName);
+        if (scale > MinDeviceScale) files.push_back(PartnerFileName(files.back(), scale));
+    }
+    return files;
 }
 
 int CountBackgroundFiles(Game& g) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/card.h"
 #include "model/piles.h"
@@ -23,8 +24,15 @@ struct Picture {
     int Height() const { return DC.Height; }
 };
 
-// A new surface of the given size; reports a failure and returns a record without pixels.
+// A new surface of the given size in board pixels, at the game's device scale; reports a failure
+// and returns a record without pixels.
 Picture CreateSurface(Game& g, int width, int height);
+// BackgroundSurface and BoardSurface of the board's size, and DragSurface, made anew at the game's
+// device scale.
+void CreateBoardSurfaces(Game& g);
+// The window's surface of the board's size, made anew at the game's device scale: what is drawn
+// into it is shown at once.
+void MakeWindowSurface(Game& g);
 // Releases the pixels; safe on a record that holds none.
 void FreeImage(Picture& picture);
 // Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.
@@ -40,6 +48,14 @@ std::string BackgroundFile(int number);
 std::string BackgroundFileName(const Game& g, int number);
 // The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).
 int CountBackgroundFiles(Game& g);
+// The file of a picture's partner drawn for a finer device scale, beside it: "FRONT.BMP" at scale
+// 2 is "FRONT@2x.BMP", "BG/BG1.JPG" is "BG/BG1@2x.JPG" (so the numbered files are counted as
+// before). At scale 1 a picture is its own partner.
+std::string PartnerFileName(const std::string& path, int scale);
+
+// The files of the start-up sheets below dataPath, in the order start-up reads them; at a device
+// scale above 1 each is followed by its partner for that scale.
+std::vector<std::string> StartupSheetFiles(const std::string& dataPath, int scale);
 
 // Cell layout of the picture sheets.
 inline constexpr int PipSize = 15;

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
+#include "shell/device_scale.h"
 #include "shell/picture_loading.h"
 
 namespace vesk {
@@ -36,6 +37,8 @@ int NextAboutOffsetY(int offY, int h) {
 }
 
 void ShowAbout(Game& g) {
+    // The logo is loaded at the device scale of the moment: that scale stays until it is freed.
+    const DeviceScaleHold hold(g);
     g.play.AnimationDone = false;
     Picture logo;
     logo.Path = g.shell.DataPath + kLogoFileName;

@@ -1,6 +1,7 @@
 #include "shell/picture_loading.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,34 @@ void AskToContinue(Game& g, const std::string& problem) {
     if (answer == MsgResult::No) CleanUpAndEnd(g);
 }
 
+// The decoded pixels as a surface whose board size is that of the picture at scale 1.
+Surface SurfaceOf(DecodedPicture& decoded, int scale) {
+    // The raster operations leave the top byte alone, so make every pixel opaque once here.
+    for (uint32_t& pixel : decoded.Pixels) pixel |= kOpaque;
+    Surface surface;
+    surface.Width = decoded.Width / scale;
+    surface.Height = decoded.Height / scale;
+    surface.Scale = scale;
+    surface.Pixels = std::move(decoded.Pixels);
+    return surface;
+}
+
+// At a device scale above 1, takes the picture's partner drawn for that scale in place of its
+// pixels, when the partner decodes and is exactly `scale` times the picture's size. Anything else
+// (no partner, a damaged one, one of another size) keeps the picture as it is, and the raster
+// operations show each of its pixels as a block: exactly doubled, never blurred. Its size, and
+// so every count and rule, was taken from the picture itself.
+void PairWithPartner(Game& g, Picture& picture) {
+    const int scale = g.render.DeviceScale;
+    if (scale <= MinDeviceScale || picture.DC.IsNull()) return;
+    const std::string partner = PartnerFileName(picture.Path, scale);
+    if (!g.tk.FileExists(partner)) return;
+    DecodedPicture decoded = g.tk.DecodePicture(partner);
+    const bool fits = IsUsable(decoded) && decoded.Width == picture.Width() * scale &&
+                      decoded.Height == picture.Height() * scale;
+    if (fits) picture.DC = SurfaceOf(decoded, scale);
+}
+
 }  // namespace
 
 void LoadImageFile(Game& g, Picture& picture) {
@@ -37,11 +66,8 @@ void LoadImageFile(Game& g, Picture& picture) {
         return;  // going on with nothing decoded leaves the record empty
     }
 
-    // The raster operations leave the top byte alone, so make every pixel opaque once here.
-    for (uint32_t& pixel : decoded.Pixels) pixel |= kOpaque;
-    picture.DC.Width = decoded.Width;
-    picture.DC.Height = decoded.Height;
-    picture.DC.Pixels = std::move(decoded.Pixels);
+    picture.DC = SurfaceOf(decoded, MinDeviceScale);
+    PairWithPartner(g, picture);
 }
 
 void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout) {
@@ -54,6 +80,14 @@ void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout) {
                          " x " + std::to_string(sheet.Height()) + " pixels, smaller than the " +
                          std::to_string(layout.Width) + " x " + std::to_string(layout.Height) +
                          " its cells need.");
+}
+
+void LoadSheets(Game& g) {
+    RenderState& r = g.render;
+    Picture* const sheets[] = {&r.PipsPicture,  &r.FrontsPicture, &r.BacksPicture,
+                               &r.IndexPicture, &r.CourtPicture,  &r.GoalPicture};
+    static_assert(std::size(sheets) == StartupSheets.size());
+    for (size_t i = 0; i < StartupSheets.size(); ++i) LoadSheet(g, *sheets[i], *StartupSheets[i]);
 }
 
 void ReloadBackground(Game& g) {

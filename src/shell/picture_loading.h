@@ -8,11 +8,15 @@ namespace vesk {
 struct Game;
 
 // Fills the record from the file at picture.Path (BMP or JPEG). A missing file leaves the record
-// untouched; a file that decodes to nothing asks whether to continue (No ends the program).
+// untouched; a file that decodes to nothing asks whether to continue (No ends the program). At a
+// device scale above 1 the picture is paired with its finer partner (PartnerFileName) when that
+// is exactly as much larger; its size in board pixels is the file's own either way.
 void LoadImageFile(Game& g, Picture& picture);
 // Loads a picture sheet by its layout's file name. A sheet smaller than its cells is as good as
 // damaged and asks the same question; Yes goes on with what was decoded.
 void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout);
+// Loads the six picture sheets start-up loads, in their order (StartupSheets).
+void LoadSheets(Game& g);
 // Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and tiles
 // it over BackgroundSurface.
 void ReloadBackground(Game& g);

@@ -88,16 +88,8 @@ std::string MakeSettingsSection(const std::string& userName) {
 
 void LoadResources(Game& g) {
     RenderState& r = g.render;
-    LoadSheet(g, r.PipsPicture, PipsSheet);
-    LoadSheet(g, r.FrontsPicture, FrontsSheet);
-    LoadSheet(g, r.BacksPicture, BacksSheet);
-    LoadSheet(g, r.IndexPicture, IndexSheet);
-    LoadSheet(g, r.CourtPicture, CourtSheet);
-    LoadSheet(g, r.GoalPicture, GoalSheet);
-
-    r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
-    r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
-    r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
+    LoadSheets(g);
+    CreateBoardSurfaces(g);
 
     r.FrontStyleCount = StyleCount(r.FrontsPicture);
     r.BackStyleCount = StyleCount(r.BacksPicture);
@@ -121,8 +113,8 @@ bool Main(Game& g) {
     LoadSettings(g);
     LoadLanguageStrings(g);
     ApplyMenuCaptions(g);
-    g.render.Window = MakeSurface(g.shell.BoardWidth, g.shell.BoardHeight);
-    g.render.Window.Presenter = &g.tk;
+    g.render.DeviceScale = DeviceScaleOf(g.tk.DevicePixelRatio());
+    MakeWindowSurface(g);
     g.play.UndoAvailable = false;
     LoadResources(g);
     BuildDeck(g.model);

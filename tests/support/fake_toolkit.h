@@ -37,6 +37,7 @@ class FakeToolkit : public Toolkit {
     int screenWidth = 1024, screenHeight = 768;
     int windowLeft = 0, windowTop = 0, windowWidth = 0, windowHeight = 0;
     int clientWidth = 646, clientHeight = 486;
+    double devicePixelRatio = 1.0;
     std::string caption;
     bool windowLoaded = false, windowShown = false;
     int minimizeCount = 0;
@@ -101,6 +102,7 @@ class FakeToolkit : public Toolkit {
     int WindowWidth() override { return windowWidth; }
     int ClientWidth() override { return clientWidth; }
     int ClientHeight() override { return clientHeight; }
+    double DevicePixelRatio() override { return devicePixelRatio; }
     void SetCaption(const std::string& c) override { caption = c; }
     void MinimizeWindow() override { ++minimizeCount; }
     void ShowMainWindow() override { windowShown = true; }

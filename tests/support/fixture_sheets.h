@@ -5,7 +5,9 @@
 // black where the shape is and white elsewhere; images hold their colours inside the shape and
 // black outside it. A shape is its cell less a border of ShapeInset(k) pixels, where k counts the
 // images within one group of image rows (upright 0, inverted 1), so a mask taken from the wrong
-// row shows up at the border.
+// row shows up at the border. A sheet's partner for a finer device scale is made the same way at
+// that many times the size, so its pixels name their place in the partner: a card painted at
+// scale 2 from the partners shows four different pixels where one doubled pixel would show one.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -89,35 +91,42 @@ inline DecodedPicture MaskedSheet(Sheet sheet, int columns, int cellW, int cellH
 inline constexpr int kFixtureFrontStyles = 5;
 inline constexpr int kFixtureBackStyles = 3;
 
-// The six sheets at their real sizes, served by the fake toolkit below dataPath.
+// The six sheets at their real sizes, served by the fake toolkit below dataPath; with a scale
+// above 1, their partners for that device scale instead (PartnerFileName).
 inline void AddFixtureSheets(FakeToolkit& tk, const std::string& dataPath,
                              int frontStyles = kFixtureFrontStyles,
-                             int backStyles = kFixtureBackStyles) {
-    tk.pictures[dataPath + "SORT.BMP"] = MaskedSheet(Sheet::Pips, SuitCount, 15, 15, 1, 2);
-    tk.pictures[dataPath + "FRONT.BMP"] =
-        OpaqueSheet(Sheet::Fronts, CardWidth, frontStyles * CardHeight);
-    tk.pictures[dataPath + "BACK.BMP"] =
-        OpaqueSheet(Sheet::Backs, 2 * CardWidth, backStyles * CardHeight);
-    tk.pictures[dataPath + "SIGN.BMP"] = MaskedSheet(Sheet::Index, RankCount, 10, 10, 2, 2);
-    tk.pictures[dataPath + "IMGCARD.BMP"] = OpaqueSheet(Sheet::Court, 120, 70);
-    tk.pictures[dataPath + "GOAL.BMP"] =
-        MaskedSheet(Sheet::Goal, FoundationCount, CardWidth, CardHeight, 1, 1);
+                             int backStyles = kFixtureBackStyles, int scale = 1) {
+    const int s = scale;
+    const auto put = [&](const char* name, DecodedPicture sheet) {
+        tk.pictures[PartnerFileName(dataPath + name, s)] = std::move(sheet);
+    };
+    put("SORT.BMP", MaskedSheet(Sheet::Pips, SuitCount, PipSize * s, PipSize * s, 1, 2));
+    put("FRONT.BMP", OpaqueSheet(Sheet::Fronts, CardWidth * s, frontStyles * CardHeight * s));
+    put("BACK.BMP", OpaqueSheet(Sheet::Backs, 2 * CardWidth * s, backStyles * CardHeight * s));
+    put("SIGN.BMP", MaskedSheet(Sheet::Index, RankCount, IndexSize * s, IndexSize * s, 2, 2));
+    put("IMGCARD.BMP", OpaqueSheet(Sheet::Court, 3 * CourtWidth * s, CourtHeight * s));
+    put("GOAL.BMP", MaskedSheet(Sheet::Goal, FoundationCount, CardWidth * s, CardHeight * s, 1, 1));
 }
 
 // A game with the fixture sheets loaded, the deck built, the piles laid out and empty, a
 // background surface whose pixels name themselves (Sheet::Background), a board surface holding a
-// stale colour, and a window surface that reports to the toolkit.
+// stale colour, and a window surface that reports to the toolkit. At a device scale above 1 the
+// sheets are paired with their fixture partners and every surface is at that scale.
 struct RenderRig {
     static constexpr uint32_t kStale = kOpaque | 0x00ABCDEFu;
 
     FakeToolkit tk;
     Game g{tk};
 
-    explicit RenderRig(int boardWidth = 646, int boardHeight = 486) {
+    explicit RenderRig(int boardWidth = 646, int boardHeight = 486, int scale = 1) {
         g.shell.DataPath = "/data/";
         g.shell.BoardWidth = boardWidth;
         g.shell.BoardHeight = boardHeight;
+        g.render.DeviceScale = scale;
         AddFixtureSheets(tk, g.shell.DataPath);
+        if (scale > 1) {
+            AddFixtureSheets(tk, g.shell.DataPath, kFixtureFrontStyles, kFixtureBackStyles, scale);
+        }
         RenderState& r = g.render;
         for (auto [picture, name] : {std::pair{&r.PipsPicture, "SORT.BMP"},
                                      {&r.FrontsPicture, "FRONT.BMP"},
@@ -128,13 +137,14 @@ struct RenderRig {
             picture->Path = g.shell.DataPath + name;
             LoadImageFile(g, *picture);
         }
-        r.BackgroundSurface.DC = MakeSurface(boardWidth, boardHeight);
-        for (int y = 0; y < boardHeight; ++y)
-            for (int x = 0; x < boardWidth; ++x)
-                r.BackgroundSurface.DC.At(x, y) = SheetPixel(Sheet::Background, x, y);
-        r.BoardSurface.DC = MakeSurface(boardWidth, boardHeight);
+        Surface& background = r.BackgroundSurface.DC;
+        background = MakeSurface(boardWidth, boardHeight, scale);
+        for (int y = 0; y < background.DeviceHeight(); ++y)
+            for (int x = 0; x < background.DeviceWidth(); ++x)
+                background.At(x, y) = SheetPixel(Sheet::Background, x, y);
+        r.BoardSurface.DC = MakeSurface(boardWidth, boardHeight, scale);
         r.BoardSurface.DC.Fill(kStale);
-        r.Window = MakeSurface(boardWidth, boardHeight);
+        r.Window = MakeSurface(boardWidth, boardHeight, scale);
         r.Window.Presenter = &tk;
 
         BuildDeck(g.model);

@@ -107,4 +107,14 @@ inline std::string BrokenIdleInvariant(const Game& g) {
     return {};
 }
 
+// Empty when every surface of the game is at the game's device scale.
+inline std::string BrokenScaleInvariant(const Game& g) {
+    const RenderState& r = g.render;
+    for (const Surface* s :
+         {&r.Window, &r.BoardSurface.DC, &r.BackgroundSurface.DC, &r.DragSurface.DC}) {
+        if (s->Scale != r.DeviceScale) return "a surface is not at the game's device scale";
+    }
+    return {};
+}
+
 }  // namespace vesk::test

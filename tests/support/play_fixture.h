@@ -3,6 +3,9 @@
 // in-memory picture sheets of the real sizes, all surfaces created, the deck built in order
 // (no shuffle) and dealt, and the board painted and shown. Every sheet cell has its own colour,
 // so a pixel tells which cell was copied where. Free of GoogleTest, so benchmarks can use it.
+// At a device scale above 1 every surface is at that scale and the sheets, which have no finer
+// partners, are shown doubled: the board is then exactly the scale-1 board, pixel for pixel
+// doubled.
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -53,7 +56,8 @@ struct PlayTable {
     FakeToolkit tk;
     Game g{tk};
 
-    PlayTable() {
+    explicit PlayTable(int scale = 1) {
+        g.render.DeviceScale = scale;
         tk.clientWidth = kBoardWidth;
         tk.clientHeight = kBoardHeight;
         g.shell.BoardWidth = kBoardWidth;
@@ -195,13 +199,14 @@ struct PlayTable {
         r.BackStyleCount = 1;
         r.BackgroundCount = 1;
 
-        r.BackgroundSurface = Sheet(kBoardWidth, kBoardHeight);
-        for (int y = 0; y < kBoardHeight; ++y)
-            for (int x = 0; x < kBoardWidth; ++x)
-                r.BackgroundSurface.DC.At(x, y) = BackgroundColour(x, y);
-        r.BoardSurface = Sheet(kBoardWidth, kBoardHeight);
-        r.DragSurface = Sheet(DragSurfaceWidth, DragSurfaceHeight);
-        r.Window = MakeSurface(kBoardWidth, kBoardHeight);
+        const int s = r.DeviceScale;
+        r.BackgroundSurface.DC = MakeSurface(kBoardWidth, kBoardHeight, s);
+        for (int y = 0; y < r.BackgroundSurface.DC.DeviceHeight(); ++y)
+            for (int x = 0; x < r.BackgroundSurface.DC.DeviceWidth(); ++x)
+                r.BackgroundSurface.DC.At(x, y) = BackgroundColour(x / s, y / s);
+        r.BoardSurface.DC = MakeSurface(kBoardWidth, kBoardHeight, s);
+        r.DragSurface.DC = MakeSurface(DragSurfaceWidth, DragSurfaceHeight, s);
+        r.Window = MakeSurface(kBoardWidth, kBoardHeight, s);
         r.Window.Presenter = &tk;
     }
 };

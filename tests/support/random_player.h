@@ -17,6 +17,7 @@
 #include "dialogs/layout_dialog.h"
 #include "play/new_game.h"
 #include "render/board_painter.h"
+#include "shell/device_scale.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/paint.h"
@@ -331,6 +332,14 @@ class RandomPlayer {
     void Paint() {
         Act("paint", [&] { vesk::Paint(G()); });
     }
+    // The window moved to a screen of another ratio; the game follows unless it must wait. Scale
+    // 3 is left to the raster tests: a board of nine times the pixels would slow the soak down
+    // and add no other path.
+    void ScreenChange() {
+        static constexpr double kRatios[] = {1.0, 1.0, 1.25, 2.0};
+        T().tk.devicePixelRatio = kRatios[Uniform(0, std::size(kRatios) - 1)];
+        Act("screen change", [&] { ApplyWindowScale(G()); });
+    }
     void Tick() {
         Act("clock tick", [&] { TimerTick(G()); });
     }
@@ -386,6 +395,7 @@ class RandomPlayer {
         if (claimsUntilDeal_ && g.model.GameStartTick != claimTick_) claimsUntilDeal_ = false;
         std::string why = claimsUntilDeal_ ? std::string() : BrokenPileInvariant(g);
         if (why.empty() && held_ == 0) why = BrokenIdleInvariant(g);
+        if (why.empty()) why = BrokenScaleInvariant(g);
         if (why.empty()) return;
         ok_ = false;
         failure_ = "after event #" + std::to_string(events_) + " (" + what + "): " + why;
@@ -427,6 +437,7 @@ inline const EventKind kRandomEvents[] = {
     {"typed phrase", 0.1, [](RandomPlayer& p) { p.TypePhrase(); }, false},
     {"paint", 2, [](RandomPlayer& p) { p.Paint(); }, true},
     {"clock tick", 2, [](RandomPlayer& p) { p.Tick(); }, true},
+    {"screen change", 0.5, [](RandomPlayer& p) { p.ScreenChange(); }, true},
     {"New Game, Yes", 0.3, [](RandomPlayer& p) { p.MenuAnswered(mnuFileNewgame, MsgResult::Yes); },
      true},
     {"New Game, No", 0.5, [](RandomPlayer& p) { p.MenuAnswered(mnuFileNewgame, MsgResult::No); },

@@ -1,0 +1,43 @@
+#include "shell/device_scale.h"
+
+#include "game.h"
+#include "render/board_painter.h"
+#include "render/picture.h"
+#include "shell/picture_loading.h"
+
+namespace vesk {
+
+DeviceScaleHold::DeviceScaleHold(Game& g) : g_(g) {
+    ++g_.shell.DeviceScaleHolds;
+}
+
+DeviceScaleHold::~DeviceScaleHold() {
+    --g_.shell.DeviceScaleHolds;
+}
+
+bool DeviceScaleMustWait(const Game& g) {
+    const PlayState& play = g.play;
+    return play.DragCount > 0 || play.Dragging || !play.AnimationDone || play.InWinCheck ||
+           g.shell.DeviceScaleHolds > 0;
+}
+
+bool ApplyWindowScale(Game& g) {
+    const int wanted = DeviceScaleOf(g.tk.DevicePixelRatio());
+    if (wanted == g.render.DeviceScale) return true;
+    if (DeviceScaleMustWait(g)) return false;
+    SetDeviceScale(g, wanted);
+    return true;
+}
+
+void SetDeviceScale(Game& g, int scale) {
+    g.render.DeviceScale = scale;
+    MakeWindowSurface(g);
+    CreateBoardSurfaces(g);
+    // The sheets are read again, as at start-up: their partners for this scale, or none.
+    LoadSheets(g);
+    ReloadBackground(g);
+    PaintBoard(g);
+    if (!g.shell.Paused) PresentBoard(g);
+}
+
+}  // namespace vesk
