@@ -1,6 +1,8 @@
 // The generated data directory, loaded through the real toolkit, against the painters' layout:
 // the sheets' sizes, the number of styles and backgrounds, masks pure black and white with
-// their images black outside them, and one card of each kind painted from the real sheets.
+// their images black outside them, and one card of each kind painted from the real sheets. All
+// of it at device scale 1, and at scale 2 with the partners drawn for it, which must pair with
+// every picture.
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +18,8 @@
 #include "qt/settings_store.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
+#include "shell/about.h"
+#include "shell/picture_loading.h"
 #include "shell/startup.h"
 #include "support/toolkit_on_data.h"
 
@@ -26,11 +30,12 @@ namespace {
 constexpr int kGeneratedFronts = 4;
 constexpr int kGeneratedBacks = 6;
 constexpr int kGeneratedBackgrounds = 5;
+constexpr int kScales = 2;  // the data directory holds pictures for scales 1 and 2
 constexpr uint32_t kBlack = 0x000000u;
 constexpr uint32_t kWhite = 0xFFFFFFu;
 constexpr int kFirstCourtRank = 11;
 
-// A shape of a sheet: its image and its mask, both w x h.
+// A shape of a sheet: its image and its mask, both w x h, in board pixels.
 struct Shape {
     const char* what;
     const Surface* sheet;
@@ -48,22 +53,23 @@ class DataDirectoryTest : public QObject {
 
   private:
     QTemporaryDir settings;
-    std::unique_ptr<test::ToolkitOnData> tk;
-    std::unique_ptr<Game> g;
+    std::unique_ptr<test::ToolkitOnData> tks[kScales];
+    std::unique_ptr<Game> games[kScales];
     int prompts = 0;
 
-    const RenderState& R() const { return g->render; }
+    Game& G(int scale) const { return *games[scale - 1]; }
+    const RenderState& R(int scale) const { return G(scale).render; }
 
-    std::vector<Shape> Shapes() const {
+    std::vector<Shape> Shapes(int scale) const {
         std::vector<Shape> shapes;
-        const Surface* pips = &R().PipsPicture.DC;
+        const Surface* pips = &R(scale).PipsPicture.DC;
         for (int suit = 0; suit < SuitCount; ++suit) {
             const int x = suit * PipSize;
             shapes.push_back({"pip", pips, x, PipImageRow, x, PipMaskRow, PipSize, PipSize});
             shapes.push_back({"inverted pip", pips, x, PipInvertedImageRow, x, PipInvertedMaskRow,
                               PipSize, PipSize});
         }
-        const Surface* index = &R().IndexPicture.DC;
+        const Surface* index = &R(scale).IndexPicture.DC;
         for (int group = 0; group < 2; ++group) {
             const int band = group * IndexBandHeight;
             for (int rank = 1; rank <= RankCount; ++rank) {
@@ -75,41 +81,53 @@ class DataDirectoryTest : public QObject {
             }
         }
         for (int k = 0; k < FoundationCount; ++k) {
-            shapes.push_back({"goal placeholder", &R().GoalPicture.DC, k * CardWidth, 0,
+            shapes.push_back({"goal placeholder", &R(scale).GoalPicture.DC, k * CardWidth, 0,
                               k * CardWidth, CardHeight, CardWidth, CardHeight});
         }
         return shapes;
     }
 
-    // What a face card shows at (x, y) before its pips and indices: the face, and the court
-    // picture on a court card.
-    uint32_t Underneath(const Card& card, int x, int y) const {
+    // Device pixel (i, j) of board pixel (x, y) of a surface.
+    static uint32_t At(const Surface& s, int x, int y, int i = 0, int j = 0) {
+        return s.At(x * s.Scale + i, y * s.Scale + j);
+    }
+
+    // What a face card shows at device pixel (i, j) of its board pixel (x, y) before its pips
+    // and indices: the face, and the court picture on a court card.
+    uint32_t Underneath(int scale, const Card& card, int x, int y, int i, int j) const {
         const bool onCourt = card.Rank >= kFirstCourtRank && x >= CourtLeft &&
                              x < CourtLeft + CourtWidth && y >= CourtTop &&
                              y < CourtTop + CourtHeight;
         if (onCourt) {
-            return R().CourtPicture.DC.At(
-                (card.Rank - kFirstCourtRank) * CourtWidth + x - CourtLeft, y - CourtTop);
+            return At(R(scale).CourtPicture.DC,
+                      (card.Rank - kFirstCourtRank) * CourtWidth + x - CourtLeft, y - CourtTop, i,
+                      j);
         }
-        return R().FrontsPicture.DC.At(x, y);
+        return At(R(scale).FrontsPicture.DC, x, y, i, j);
     }
 
     // A masked shape painted at (x, y) of the card: its image where the mask is black, what
-    // lay under it elsewhere.
-    void ExpectShapeAt(const Surface& painted, const Card& card, const Shape& shape, int x, int y) {
+    // lay under it elsewhere, device pixel by device pixel.
+    void ExpectShapeAt(int scale, const Surface& painted, const Card& card, const Shape& shape,
+                       int x, int y) {
         for (int dy = 0; dy < shape.h; ++dy) {
             for (int dx = 0; dx < shape.w; ++dx) {
-                const bool inShape =
-                    Rgb(shape.sheet->At(shape.maskX + dx, shape.maskY + dy)) == kBlack;
-                const uint32_t expected =
-                    inShape ? shape.sheet->At(shape.imageX + dx, shape.imageY + dy)
-                            : Underneath(card, x + dx, y + dy);
-                QVERIFY2(Rgb(painted.At(x + dx, y + dy)) == Rgb(expected),
-                         qPrintable(QString("%1 of rank %2 at %3,%4")
-                                        .arg(shape.what)
-                                        .arg(card.Rank)
-                                        .arg(x + dx)
-                                        .arg(y + dy)));
+                for (int j = 0; j < scale; ++j) {
+                    for (int i = 0; i < scale; ++i) {
+                        const bool inShape = Rgb(At(*shape.sheet, shape.maskX + dx,
+                                                    shape.maskY + dy, i, j)) == kBlack;
+                        const uint32_t expected =
+                            inShape ? At(*shape.sheet, shape.imageX + dx, shape.imageY + dy, i, j)
+                                    : Underneath(scale, card, x + dx, y + dy, i, j);
+                        QVERIFY2(Rgb(At(painted, x + dx, y + dy, i, j)) == Rgb(expected),
+                                 qPrintable(QString("%1 of rank %2 at %3,%4 scale %5")
+                                                .arg(shape.what)
+                                                .arg(card.Rank)
+                                                .arg(x + dx)
+                                                .arg(y + dy)
+                                                .arg(scale)));
+                    }
+                }
             }
         }
     }
@@ -124,52 +142,83 @@ class DataDirectoryTest : public QObject {
             ++prompts;
             return MsgResult::Yes;
         };
-        tk = std::make_unique<test::ToolkitOnData>(data.toStdString());
-        g = std::make_unique<Game>(*tk);
-        tk->Attach(*g);
-        QVERIFY(Main(*g));
+        for (int scale = 1; scale <= kScales; ++scale) {
+            auto& tk = tks[scale - 1];
+            auto& g = games[scale - 1];
+            tk = std::make_unique<test::ToolkitOnData>(data.toStdString(), scale);
+            g = std::make_unique<Game>(*tk);
+            tk->Attach(*g);
+            QVERIFY(Main(*g));
+            QCOMPARE(g->render.DeviceScale, scale);
+        }
         QCOMPARE(prompts, 0);
     }
 
     void cleanupTestCase() {
-        tk.reset();
-        g.reset();
+        for (int k = 0; k < kScales; ++k) {
+            tks[k].reset();
+            games[k].reset();
+        }
         QtToolkit::messagePrompt = nullptr;
     }
 
+    void sheetsHaveTheSizesOfTheirLayouts_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
     void sheetsHaveTheSizesOfTheirLayouts() {
+        QFETCH(int, scale);
+        const RenderState& r = R(scale);
         const struct {
             const Picture& sheet;
             SheetLayout layout;
             int height;
         } sheets[] = {
-            {R().PipsPicture, PipsSheet, PipsSheet.Height},
-            {R().FrontsPicture, FrontsSheet, kGeneratedFronts * CardHeight},
-            {R().BacksPicture, BacksSheet, kGeneratedBacks * CardHeight},
-            {R().IndexPicture, IndexSheet, IndexSheet.Height},
-            {R().CourtPicture, CourtSheet, CourtSheet.Height},
-            {R().GoalPicture, GoalSheet, GoalSheet.Height},
+            {r.PipsPicture, PipsSheet, PipsSheet.Height},
+            {r.FrontsPicture, FrontsSheet, kGeneratedFronts * CardHeight},
+            {r.BacksPicture, BacksSheet, kGeneratedBacks * CardHeight},
+            {r.IndexPicture, IndexSheet, IndexSheet.Height},
+            {r.CourtPicture, CourtSheet, CourtSheet.Height},
+            {r.GoalPicture, GoalSheet, GoalSheet.Height},
         };
+        // In board pixels at every scale; at scale 2 each sheet is its partner, drawn for it.
         for (const auto& s : sheets) {
             QVERIFY2(s.sheet.Width() == s.layout.Width && s.sheet.Height() == s.height,
                      s.layout.FileName);
+            QVERIFY2(s.sheet.DC.Scale == scale, s.layout.FileName);
         }
-        QCOMPARE(int(R().FrontStyleCount), kGeneratedFronts);
-        QCOMPARE(int(R().BackStyleCount), kGeneratedBacks);
-        QCOMPARE(int(R().BackgroundCount), kGeneratedBackgrounds);
+        QCOMPARE(int(r.FrontStyleCount), kGeneratedFronts);
+        QCOMPARE(int(r.BackStyleCount), kGeneratedBacks);
+        QCOMPARE(int(r.BackgroundCount), kGeneratedBackgrounds);
+        Game& g = G(scale);
+        std::vector<std::string> pictures;
         for (int n = 1; n <= kGeneratedBackgrounds; ++n) {
-            QVERIFY(tk->DecodePicture(BackgroundFileName(*g, n)).HasImage);
+            pictures.push_back(BackgroundFileName(g, n));
         }
+        pictures.push_back(g.shell.DataPath + kLogoFileName);
+        for (const std::string& path : pictures) {
+            Picture picture;
+            picture.Path = path;
+            LoadImageFile(g, picture);
+            QVERIFY2(picture.Width() > 0 && picture.DC.Scale == scale, path.c_str());
+        }
+        QCOMPARE(prompts, 0);
     }
 
+    void masksArePureBlackAndWhiteAndImagesAreBlackOutsideThem_data() {
+        sheetsHaveTheSizesOfTheirLayouts_data();
+    }
     void masksArePureBlackAndWhiteAndImagesAreBlackOutsideThem() {
-        for (const Shape& shape : Shapes()) {
+        QFETCH(int, scale);
+        for (const Shape& shape : Shapes(scale)) {
             int shapePixels = 0;
-            for (int dy = 0; dy < shape.h; ++dy) {
-                for (int dx = 0; dx < shape.w; ++dx) {
-                    const uint32_t mask = Rgb(shape.sheet->At(shape.maskX + dx, shape.maskY + dy));
+            for (int dy = 0; dy < shape.h * scale; ++dy) {
+                for (int dx = 0; dx < shape.w * scale; ++dx) {
+                    const uint32_t mask =
+                        Rgb(shape.sheet->At(shape.maskX * scale + dx, shape.maskY * scale + dy));
                     const uint32_t image =
-                        Rgb(shape.sheet->At(shape.imageX + dx, shape.imageY + dy));
+                        Rgb(shape.sheet->At(shape.imageX * scale + dx, shape.imageY * scale + dy));
                     QVERIFY2(mask == kBlack || mask == kWhite, shape.what);
                     QVERIFY2(mask == kBlack || image == kBlack, shape.what);
                     shapePixels += mask == kBlack;
@@ -179,38 +228,41 @@ class DataDirectoryTest : public QObject {
         }
     }
 
+    void oneCardOfEachKindPaintsFromItsCells_data() { sheetsHaveTheSizesOfTheirLayouts_data(); }
     void oneCardOfEachKindPaintsFromItsCells() {
-        Surface painted = MakeSurface(CardWidth, CardHeight);
+        QFETCH(int, scale);
+        Game& g = G(scale);
+        Surface painted = MakeSurface(CardWidth, CardHeight, scale);
         // Backs and the empty stock are opaque copies of their cells.
-        const Surface& backs = R().BacksPicture.DC;
-        for (const Card* card : {&g->model.BackCard, &g->model.EmptyStockCard}) {
-            PaintCard(*g, painted, 0, 0, *card);
-            const int cellX = card == &g->model.BackCard ? 0 : EmptyStockCellLeft;
-            for (int y = 0; y < CardHeight; ++y)
-                for (int x = 0; x < CardWidth; ++x)
-                    QCOMPARE(painted.At(x, y), backs.At(cellX + x, y));
+        const Surface& backs = R(scale).BacksPicture.DC;
+        for (const Card* card : {&g.model.BackCard, &g.model.EmptyStockCard}) {
+            PaintCard(g, painted, 0, 0, *card);
+            const int cellX = card == &g.model.BackCard ? 0 : EmptyStockCellLeft;
+            for (int y = 0; y < painted.DeviceHeight(); ++y)
+                for (int x = 0; x < painted.DeviceWidth(); ++x)
+                    QCOMPARE(painted.At(x, y), backs.At(cellX * scale + x, y));
         }
         // An ace, a number card and a court card: pips and indices over the face (and the
         // court picture) where their masks say.
-        const std::vector<Shape> shapes = Shapes();
+        const std::vector<Shape> shapes = Shapes(scale);
         for (const auto& [rank, suit] : {std::pair{1, 0}, std::pair{7, 1}, std::pair{13, 2}}) {
-            Card card = g->model.RankTemplates[rank];
+            Card card = g.model.RankTemplates[rank];
             card.Rank = static_cast<uint8_t>(rank);
             card.Suit = static_cast<uint8_t>(suit);
             card.Face = FaceUp;
-            PaintCard(*g, painted, 0, 0, card);
+            PaintCard(g, painted, 0, 0, card);
             const int group = ColourOf(card);
             const Shape& index = shapes[2 * SuitCount + 2 * (group * RankCount + rank - 1)];
-            ExpectShapeAt(painted, card, index, IndexLeft, IndexTop);
+            ExpectShapeAt(scale, painted, card, index, IndexLeft, IndexTop);
             const PipSlot& first = card.Pips[0];
             const Shape& pip = shapes[2 * suit + (first.Orientation == PipInverted ? 1 : 0)];
-            ExpectShapeAt(painted, card, pip, first.X, first.Y);
+            ExpectShapeAt(scale, painted, card, pip, first.X, first.Y);
             // Away from every shape the face (or the court picture) shows as it is.
             const int x = CardWidth / 2, y = CardHeight - IndexTop / 2;
-            QCOMPARE(Rgb(painted.At(x, y)), Rgb(Underneath(card, x, y)));
+            QCOMPARE(Rgb(At(painted, x, y)), Rgb(Underneath(scale, card, x, y, 0, 0)));
             if (rank >= kFirstCourtRank) {
                 const int cx = CourtLeft + CourtWidth / 2, cy = CourtTop + CourtHeight / 2;
-                QCOMPARE(Rgb(painted.At(cx, cy)), Rgb(Underneath(card, cx, cy)));
+                QCOMPARE(Rgb(At(painted, cx, cy)), Rgb(Underneath(scale, card, cx, cy, 0, 0)));
             }
         }
     }

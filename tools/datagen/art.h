@@ -12,6 +12,11 @@ namespace datagen {
 // Supersampling factor for vector art reduced to the final pixel grid.
 constexpr int kSuper = 8;
 
+// Every sheet maker takes the device scale it draws for. The art is laid out in board pixels, the
+// game's own units, and drawn on a grid `scale` times finer: a sheet for scale 2 is the same art at
+// twice the size, never the scale-1 sheet enlarged. Lines and borders keep their width in board
+// pixels. At scale 1 the sheets are the game's original ones.
+
 // The symbol each suit number is drawn with. Suits of one colour group (model/card.h) share an
 // ink: hearts and diamonds red, spades and clubs black.
 enum Suit { kHearts = 0, kDiamonds = 1, kSpades = 2, kClubs = 3 };

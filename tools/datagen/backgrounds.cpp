@@ -15,50 +15,61 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// Where the middle of device pixel i lies, in board pixels: i itself at scale 1.
+double boardAt(int i, int scale) {
+    return (i + 0.5) / scale - 0.5;
+}
+
 QRgb shade(QColor base, double k) {
     const auto c = [k](int v) { return std::clamp(static_cast<int>(std::lround(v * k)), 0, 255); };
     return qRgb(c(base.red()), c(base.green()), c(base.blue()));
 }
 
 // Felt: soft cloudy variation plus a fine fibre grain.
-QImage felt(QColor base, uint64_t seed) {
+QImage felt(QColor base, uint64_t seed, int scale) {
     constexpr int kSize = 128;
-    QImage img(kSize, kSize, QImage::Format_RGB32);
+    QImage img(kSize * scale, kSize * scale, QImage::Format_RGB32);
     const TileFbm cloud(kSize, kSize, 2, 2, 4, seed);
     const TileFbm fibre(kSize, kSize, 32, 32, 2, seed + 1);
     Rng grain(seed + 2);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < img.height(); ++y) {
+        const double v = boardAt(y, scale);
+        for (int x = 0; x < img.width(); ++x) {
+            const double u = boardAt(x, scale);
             const double k =
-                1.0 + 0.07 * cloud.at(x, y) + 0.04 * fibre.at(x, y) + 0.025 * grain.signedUniform();
+                1.0 + 0.07 * cloud.at(u, v) + 0.04 * fibre.at(u, v) + 0.025 * grain.signedUniform();
             img.setPixel(x, y, shade(base, k));
         }
     }
     return img;
 }
 
-// Dark wood: four horizontal planks with wavy grain and staggered joints.
-QImage wood() {
+// Dark wood: four horizontal planks with wavy grain and staggered joints. The seams are one board
+// pixel wide at every scale.
+QImage wood(int scale) {
     constexpr int kW = 256;
     constexpr int kH = 128;
     constexpr int kPlank = 32;
     const QColor dark(50, 32, 22);
     const QColor light(84, 56, 36);
-    QImage img(kW, kH, QImage::Format_RGB32);
+    QImage img(kW * scale, kH * scale, QImage::Format_RGB32);
     const TileFbm warp(kW, kH, 2, 4, 3, 41);
     const TileFbm figure(kW, kH, 8, 16, 3, 42);
     Rng grain(43);
     const int joints[kH / kPlank] = {40, 170, 100, 230};
-    for (int y = 0; y < kH; ++y) {
-        const int plank = y / kPlank;
-        const int local = y % kPlank;
-        for (int x = 0; x < kW; ++x) {
-            const double w = warp.at(x, y) * 6.0;
-            const double rings = 0.5 + 0.5 * std::sin((local + w + plank * 7.3) * 2 * kPi / 5.5);
-            double t = 0.35 + 0.3 * rings + 0.2 * figure.at(x, y) + 0.06 * grain.signedUniform();
+    for (int y = 0; y < img.height(); ++y) {
+        const double v = boardAt(y, scale);
+        const int plank = y / scale / kPlank;
+        const int local = y / scale % kPlank;
+        const double across = v - plank * kPlank;  // within the plank
+        for (int x = 0; x < img.width(); ++x) {
+            const double u = boardAt(x, scale);
+            const double w = warp.at(u, v) * 6.0;
+            const double rings = 0.5 + 0.5 * std::sin((across + w + plank * 7.3) * 2 * kPi / 5.5);
+            double t = 0.35 + 0.3 * rings + 0.2 * figure.at(u, v) + 0.06 * grain.signedUniform();
             t += 0.08 * std::sin(plank * 2.1);  // each plank a slightly different tone
             QColor c = mix(dark, light, std::clamp(t, 0.0, 1.0));
-            const bool seam = local == 0 || x == joints[plank];
+            const bool seam = local == 0 || x / scale == joints[plank];
             if (seam) c = c.darker(150);
             if (local == 1) c = c.lighter(108);
             img.setPixel(x, y, c.rgb());
@@ -68,17 +79,19 @@ QImage wood() {
 }
 
 // Slate: layered cloudy stone in blue-grey with faint streaks.
-QImage slate() {
+QImage slate(int scale) {
     constexpr int kSize = 192;
     const QColor base(64, 70, 78);
-    QImage img(kSize, kSize, QImage::Format_RGB32);
+    QImage img(kSize * scale, kSize * scale, QImage::Format_RGB32);
     const TileFbm stone(kSize, kSize, 3, 3, 5, 71);
     const TileFbm streak(kSize, kSize, 2, 12, 3, 72);
     Rng grain(73);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < img.height(); ++y) {
+        const double v = boardAt(y, scale);
+        for (int x = 0; x < img.width(); ++x) {
+            const double u = boardAt(x, scale);
             const double k =
-                1.0 + 0.09 * stone.at(x, y) + 0.04 * streak.at(x, y) + 0.02 * grain.signedUniform();
+                1.0 + 0.09 * stone.at(u, v) + 0.04 * streak.at(u, v) + 0.02 * grain.signedUniform();
             img.setPixel(x, y, shade(base, k));
         }
     }
@@ -123,12 +136,13 @@ Motif damaskMotif(QPointF c) {
     return {at.map(strokes), at.map(fills)};
 }
 
-QImage damask() {
+QImage damask(int scale) {
     constexpr int kW = 96;
     constexpr int kH = 128;
+    constexpr int kDamaskSuper = 4;
     const QColor base(90, 26, 38);
     const QColor motif(106, 34, 48);
-    const QImage hi = paintSupersampled(QSize(kW, kH), 4, [&](QPainter& p) {
+    const QImage hi = paintSupersampled(QSize(kW, kH), kDamaskSuper * scale, [&](QPainter& p) {
         p.fillRect(QRectF(0, 0, kW, kH), base);
         // The centre motif and the one on the corners, drawn with wrap-around
         // copies so the tile repeats without seams.
@@ -143,12 +157,14 @@ QImage damask() {
             }
         }
     });
-    QImage img = reduce(hi, 4).convertToFormat(QImage::Format_RGB32);
+    QImage img = reduce(hi, kDamaskSuper).convertToFormat(QImage::Format_RGB32);
     Rng grain(91);
     const TileFbm weave(kW, kH, 48, 64, 1, 92);
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
-            const double k = 1.0 + 0.03 * weave.at(x, y) + 0.02 * grain.signedUniform();
+    for (int y = 0; y < img.height(); ++y) {
+        const double v = boardAt(y, scale);
+        for (int x = 0; x < img.width(); ++x) {
+            const double k =
+                1.0 + 0.03 * weave.at(boardAt(x, scale), v) + 0.02 * grain.signedUniform();
             img.setPixel(x, y, shade(QColor(img.pixel(x, y)), k));
         }
     }
@@ -157,9 +173,9 @@ QImage damask() {
 
 }  // namespace
 
-std::vector<QImage> makeBackgrounds() {
-    return {felt(QColor(36, 102, 58), 11), felt(QColor(32, 64, 112), 21), wood(), slate(),
-            damask()};
+std::vector<QImage> makeBackgrounds(int scale) {
+    return {felt(QColor(36, 102, 58), 11, scale), felt(QColor(32, 64, 112), 21, scale), wood(scale),
+            slate(scale), damask(scale)};
 }
 
 }  // namespace datagen

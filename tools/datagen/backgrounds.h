@@ -6,7 +6,8 @@
 
 namespace datagen {
 
-// Green felt, blue felt, dark wood, slate, burgundy damask, in that order.
-std::vector<QImage> makeBackgrounds();
+// Green felt, blue felt, dark wood, slate, burgundy damask, in that order, at a device scale: the
+// same textures sampled on a finer grid.
+std::vector<QImage> makeBackgrounds(int scale);
 
 }  // namespace datagen

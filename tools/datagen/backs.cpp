@@ -31,7 +31,8 @@ const QColor kMargin(255, 255, 255);
 const QRectF kField(StackEdgeWidth, StackEdgeWidth, CardWidth - 2 * StackEdgeWidth,
                     CardHeight - 2 * StackEdgeWidth);
 
-using FieldPainter = std::function<void(QPainter&)>;
+// Paints the field in board pixels; `scale` is the device scale the painter draws for.
+using FieldPainter = std::function<void(QPainter&, int scale)>;
 
 struct BackStyle {
     QColor field;  // dominant colour, also used for the empty-stock cell
@@ -164,9 +165,10 @@ void dark(QPainter& p) {
     p.drawEllipse(c, 2.0, 2.0);
 }
 
-// A twill tartan drawn pixel by pixel: warp and weft alternate in diagonal
-// steps of two, as in a woven cloth.
-QImage tartan() {
+// A twill tartan drawn device pixel by device pixel: the bands are whole board
+// pixels wide, and warp and weft alternate in diagonal steps of two board
+// pixels, as in a woven cloth.
+QImage tartan(int scale) {
     struct Band {
         int width;
         QColor colour;
@@ -189,24 +191,24 @@ QImage tartan() {
         }
         return sett[0].colour;
     };
-    QImage img(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage img(CardWidth * scale, CardHeight * scale, QImage::Format_RGB32);
     const int ox = CardWidth / 2 - period / 2;
     const int oy = CardHeight / 2 - period / 2;
-    for (int y = 0; y < CardHeight; ++y) {
-        for (int x = 0; x < CardWidth; ++x) {
-            const QColor warp = colourAt(x - ox);
-            const QColor weft = colourAt(y - oy);
-            const bool warpOnTop = ((x + y) / 2) % 2 == 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor warp = colourAt(x / scale - ox);
+            const QColor weft = colourAt(y / scale - oy);
+            const bool warpOnTop = ((x + y) / (2 * scale)) % 2 == 0;
             img.setPixel(x, y, mix(warpOnTop ? warp : weft, warpOnTop ? weft : warp, 0.3).rgb());
         }
     }
     return img;
 }
 
-void tartanField(QPainter& p) {
+void tartanField(QPainter& p, int scale) {
     p.save();
     p.setClipRect(kField);
-    p.drawImage(0, 0, tartan());
+    p.drawImage(QRectF(0, 0, CardWidth, CardHeight), tartan(scale));
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(20, 30, 40), 1.0));
@@ -216,18 +218,18 @@ void tartanField(QPainter& p) {
 const std::array<BackStyle, 6>& styles() {
     static const std::array<BackStyle, 6> kStyles = {{
         {QColor(34, 70, 156),
-         [](QPainter& p) {
+         [](QPainter& p, int) {
              lattice(p, QColor(34, 70, 156), QColor(128, 164, 228), QColor(210, 224, 250));
          }},
         {QColor(164, 30, 40),
-         [](QPainter& p) {
+         [](QPainter& p, int) {
              lattice(p, QColor(164, 30, 40), QColor(230, 128, 124), QColor(252, 218, 210));
          }},
         {QColor(24, 104, 100),
-         [](QPainter& p) { circles(p, QColor(24, 104, 100), QColor(150, 214, 200)); }},
-        {QColor(28, 66, 96), emblem},
+         [](QPainter& p, int) { circles(p, QColor(24, 104, 100), QColor(150, 214, 200)); }},
+        {QColor(28, 66, 96), [](QPainter& p, int) { emblem(p); }},
         {QColor(30, 60, 60), tartanField},
-        {QColor(30, 31, 38), dark},
+        {QColor(30, 31, 38), [](QPainter& p, int) { dark(p); }},
     }};
     return kStyles;
 }
@@ -255,48 +257,51 @@ void drawRecycleMark(QPainter& p, QPointF c, double r, QColor ink) {
     p.drawPath(head);
 }
 
-QImage emptyStockCell(QColor field) {
+QImage emptyStockCell(QColor field, int scale) {
     const QColor base = mix(field, QColor(58, 62, 64), 0.55).darker(115);
     const QColor ink = mix(base, QColor(236, 240, 236), 0.7);
-    const QImage hi = paintSupersampled(QSize(CardWidth, CardHeight), kSuper, [&](QPainter& p) {
+    const QSize card(CardWidth, CardHeight);
+    const QImage hi = paintSupersampled(card, kSuper * scale, [&](QPainter& p) {
         p.fillRect(QRectF(0, 0, CardWidth, CardHeight), base);
         p.setPen(QPen(mix(base, ink, 0.45), 1.0));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(4.5, 4.5, CardWidth - 9.0, CardHeight - 9.0), 3.0, 3.0);
         drawRecycleMark(p, QPointF(CardWidth / 2.0, CardHeight / 2.0), 11.0, ink);
     });
-    QImage cell(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage cell(card * scale, QImage::Format_RGB32);
     cell.fill(base);
     drawOver(cell, reduce(hi, kSuper), QPoint(0, 0));
-    drawCardOutline(cell, cell.rect(), base.darker(160));
+    drawCardOutline(cell, cell.rect(), base.darker(160), scale);
     return cell;
 }
 
-QImage back(const BackStyle& style) {
-    const QImage hi = paintSupersampled(QSize(CardWidth, CardHeight), kSuper, [&](QPainter& p) {
+QImage back(const BackStyle& style, int scale) {
+    const QSize card(CardWidth, CardHeight);
+    const QImage hi = paintSupersampled(card, kSuper * scale, [&](QPainter& p) {
         p.fillRect(QRectF(0, 0, CardWidth, CardHeight), kMargin);
         p.save();
         p.setClipRect(kField);
-        style.paint(p);
+        style.paint(p, scale);
         p.restore();
     });
-    QImage cell(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage cell(card * scale, QImage::Format_RGB32);
     cell.fill(kMargin);
     drawOver(cell, reduce(hi, kSuper), QPoint(0, 0));
-    drawCardOutline(cell, cell.rect(), kOutline);
+    drawCardOutline(cell, cell.rect(), kOutline, scale);
     return cell;
 }
 
 }  // namespace
 
-QImage makeBackSheet() {
+QImage makeBackSheet(int scale) {
     const auto& all = styles();
-    QImage sheet(vesk::BacksSheet.Width, CardHeight * static_cast<int>(all.size()),
+    QImage sheet(vesk::BacksSheet.Width * scale, CardHeight * scale * static_cast<int>(all.size()),
                  QImage::Format_RGB32);
     for (size_t row = 0; row < all.size(); ++row) {
-        const int y = static_cast<int>(row) * CardHeight;
-        blit(sheet, back(all[row]), QPoint(0, y));
-        blit(sheet, emptyStockCell(all[row].field), QPoint(vesk::EmptyStockCellLeft, y));
+        const int y = static_cast<int>(row) * CardHeight * scale;
+        blit(sheet, back(all[row], scale), QPoint(0, y));
+        blit(sheet, emptyStockCell(all[row].field, scale),
+             QPoint(vesk::EmptyStockCellLeft * scale, y));
     }
     return sheet;
 }

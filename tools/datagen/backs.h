@@ -5,6 +5,6 @@
 
 namespace datagen {
 
-QImage makeBackSheet();
+QImage makeBackSheet(int scale);
 
 }  // namespace datagen

@@ -8,9 +8,10 @@
 
 namespace datagen {
 
-// Draws the outline around `cell` in `sheet`. The corner pixels get the
-// border mixed halfway towards a grey-green that reads as a rounded corner
-// on every table.
-void drawCardOutline(QImage& sheet, QRect cell, QColor border);
+// Draws the outline around `cell` in `sheet`, a sheet for device scale
+// `scale`: the border is one board pixel wide. The corner's outer device
+// pixels get the border mixed halfway towards a grey-green that reads as a
+// rounded corner on every table.
+void drawCardOutline(QImage& sheet, QRect cell, QColor border, int scale = 1);
 
 }  // namespace datagen

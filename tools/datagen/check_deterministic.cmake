@@ -26,6 +26,8 @@ endforeach()
 set(expected
     SORT.BMP FRONT.BMP BACK.BMP SIGN.BMP IMGCARD.BMP GOAL.BMP LOGO.BMP
     BG/BG1.JPG BG/BG2.JPG BG/BG3.JPG BG/BG4.JPG BG/BG5.JPG
+    SORT@2x.BMP FRONT@2x.BMP BACK@2x.BMP SIGN@2x.BMP IMGCARD@2x.BMP GOAL@2x.BMP LOGO@2x.BMP
+    BG/BG1@2x.JPG BG/BG2@2x.JPG BG/BG3@2x.JPG BG/BG4@2x.JPG BG/BG5@2x.JPG
     Snd1.wav Snd2.wav Snd3.wav Snd4.wav Win.wav Win2.wav
     help/index.html help/index.de.html help/index.no.html)
 foreach(f ${expected})

@@ -257,25 +257,25 @@ void drawHalf(QPainter& p, Court court) {
     p.restore();
 }
 
-QImage makeCourt(Court court) {
-    const QImage hi =
-        paintSupersampled(QSize(CourtWidth, CourtHeight), kSuper, [court](QPainter& p) {
-            p.fillRect(QRectF(0, 0, CourtWidth, CourtHeight), kWhite);
-            drawHalf(p, court);
-            p.save();
-            p.translate(CourtWidth, CourtHeight);
-            p.rotate(180.0);
-            drawHalf(p, court);
-            p.restore();
-            // Divider and frame, aligned to whole pixels.
-            p.setPen(Qt::NoPen);
-            p.setBrush(kGoldDark);
-            p.drawRect(QRectF(1.0, kHalf - 1.0, CourtWidth - 2.0, 2.0));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kLine, 1.0));
-            p.drawRect(QRectF(0.5, 0.5, CourtWidth - 1.0, CourtHeight - 1.0));
-        });
-    QImage flat(CourtWidth, CourtHeight, QImage::Format_RGB32);
+QImage makeCourt(Court court, int scale) {
+    const QSize size(CourtWidth, CourtHeight);
+    const QImage hi = paintSupersampled(size, kSuper * scale, [court](QPainter& p) {
+        p.fillRect(QRectF(0, 0, CourtWidth, CourtHeight), kWhite);
+        drawHalf(p, court);
+        p.save();
+        p.translate(CourtWidth, CourtHeight);
+        p.rotate(180.0);
+        drawHalf(p, court);
+        p.restore();
+        // Divider and frame, aligned to whole pixels.
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGoldDark);
+        p.drawRect(QRectF(1.0, kHalf - 1.0, CourtWidth - 2.0, 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kLine, 1.0));
+        p.drawRect(QRectF(0.5, 0.5, CourtWidth - 1.0, CourtHeight - 1.0));
+    });
+    QImage flat(size * scale, QImage::Format_RGB32);
     flat.fill(Qt::white);
     drawOver(flat, reduce(hi, kSuper), QPoint(0, 0));
     return flat;
@@ -283,11 +283,13 @@ QImage makeCourt(Court court) {
 
 }  // namespace
 
-QImage makeCourtSheet() {
-    QImage sheet(vesk::CourtSheet.Width, vesk::CourtSheet.Height, QImage::Format_RGB32);
-    blit(sheet, makeCourt(Court::kJack), QPoint(0, 0));
-    blit(sheet, makeCourt(Court::kQueen), QPoint(CourtWidth, 0));
-    blit(sheet, makeCourt(Court::kKing), QPoint(2 * CourtWidth, 0));
+QImage makeCourtSheet(int scale) {
+    QImage sheet(vesk::CourtSheet.Width * scale, vesk::CourtSheet.Height * scale,
+                 QImage::Format_RGB32);
+    const int w = CourtWidth * scale;
+    blit(sheet, makeCourt(Court::kJack, scale), QPoint(0, 0));
+    blit(sheet, makeCourt(Court::kQueen, scale), QPoint(w, 0));
+    blit(sheet, makeCourt(Court::kKing, scale), QPoint(2 * w, 0));
     return sheet;
 }
 

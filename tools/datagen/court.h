@@ -5,6 +5,6 @@
 
 namespace datagen {
 
-QImage makeCourtSheet();
+QImage makeCourtSheet(int scale);
 
 }  // namespace datagen

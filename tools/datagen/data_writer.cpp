@@ -24,10 +24,9 @@ namespace datagen {
 namespace {
 
 constexpr int kJpegQuality = 90;
-
-QString sheetName(const vesk::SheetLayout& sheet) {
-    return QString::fromLatin1(sheet.FileName);
-}
+// Every picture is written for these device scales: as itself, and as its partner beside it for
+// screens of twice the density.
+constexpr int kSheetScales[] = {1, 2};
 
 }  // namespace
 
@@ -43,46 +42,7 @@ bool DataWriter::writeAll() {
         return false;
     }
 
-    using namespace vesk;  // the sheets' names and cells are the game's
-    std::vector<PairRect> pipPairs;
-    for (int suit = 0; suit < SuitCount; ++suit) {
-        const int x = suit * PipSize;
-        pipPairs.push_back(
-            {QRect(x, PipImageRow, PipSize, PipSize), QRect(x, PipMaskRow, PipSize, PipSize)});
-        pipPairs.push_back({QRect(x, PipInvertedImageRow, PipSize, PipSize),
-                            QRect(x, PipInvertedMaskRow, PipSize, PipSize)});
-    }
-    writeSpriteSheet(sheetName(PipsSheet), makePipSheet(), pipPairs);
-
-    std::vector<PairRect> indexPairs;
-    for (int band = 0; band < IndexSheet.Height; band += IndexBandHeight) {
-        for (int rank = 0; rank < RankCount; ++rank) {
-            const int x = rank * IndexSize;
-            indexPairs.push_back({QRect(x, band, IndexSize, IndexSize),
-                                  QRect(x, band + IndexMaskOffset, IndexSize, IndexSize)});
-            indexPairs.push_back({QRect(x, band + IndexInvertedImageOffset, IndexSize, IndexSize),
-                                  QRect(x, band + IndexInvertedMaskOffset, IndexSize, IndexSize)});
-        }
-    }
-    writeSpriteSheet(sheetName(IndexSheet), makeIndexSheet(), indexPairs);
-
-    std::vector<PairRect> goalPairs;
-    for (int k = 0; k < FoundationCount; ++k) {
-        goalPairs.push_back({QRect(k * CardWidth, GoalImageTop, CardWidth, CardHeight),
-                             QRect(k * CardWidth, GoalMaskTop, CardWidth, CardHeight)});
-    }
-    writeSpriteSheet(sheetName(GoalSheet), makeGoalSheet(), goalPairs);
-
-    writeBmp(sheetName(FrontsSheet), makeFaceSheet());
-    writeBmp(sheetName(BacksSheet), makeBackSheet());
-    writeBmp(sheetName(CourtSheet), makeCourtSheet());
-    writeBmp(QString::fromLatin1(kLogoFileName), makeLogo());
-
-    const std::vector<QImage> backgrounds = makeBackgrounds();
-    for (size_t i = 0; i < backgrounds.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        writeJpeg(QString::fromStdString(BackgroundFile(number)), backgrounds[i]);
-    }
+    for (const int scale : kSheetScales) writePictures(scale);
 
     for (const SoundFile& sound : makeSounds()) {
         const QString problem = checkSound(sound);
@@ -94,6 +54,58 @@ bool DataWriter::writeAll() {
         writeBytes(page.name, page.html.toUtf8());
     }
     return errors_.isEmpty();
+}
+
+void DataWriter::writePictures(int scale) {
+    using namespace vesk;  // the sheets' names and cells are the game's
+    // Every rectangle below is in board pixels; the sheets for a finer scale hold them that many
+    // times larger, under their partner's name.
+    const auto at = [scale](int x, int y, int w, int h) {
+        return QRect(x * scale, y * scale, w * scale, h * scale);
+    };
+    const auto name = [scale](const std::string& file) {
+        return QString::fromStdString(PartnerFileName(file, scale));
+    };
+
+    std::vector<PairRect> pipPairs;
+    for (int suit = 0; suit < SuitCount; ++suit) {
+        const int x = suit * PipSize;
+        pipPairs.push_back(
+            {at(x, PipImageRow, PipSize, PipSize), at(x, PipMaskRow, PipSize, PipSize)});
+        pipPairs.push_back({at(x, PipInvertedImageRow, PipSize, PipSize),
+                            at(x, PipInvertedMaskRow, PipSize, PipSize)});
+    }
+    writeSpriteSheet(name(PipsSheet.FileName), makePipSheet(scale), pipPairs);
+
+    std::vector<PairRect> indexPairs;
+    for (int band = 0; band < IndexSheet.Height; band += IndexBandHeight) {
+        for (int rank = 0; rank < RankCount; ++rank) {
+            const int x = rank * IndexSize;
+            indexPairs.push_back({at(x, band, IndexSize, IndexSize),
+                                  at(x, band + IndexMaskOffset, IndexSize, IndexSize)});
+            indexPairs.push_back({at(x, band + IndexInvertedImageOffset, IndexSize, IndexSize),
+                                  at(x, band + IndexInvertedMaskOffset, IndexSize, IndexSize)});
+        }
+    }
+    writeSpriteSheet(name(IndexSheet.FileName), makeIndexSheet(scale), indexPairs);
+
+    std::vector<PairRect> goalPairs;
+    for (int k = 0; k < FoundationCount; ++k) {
+        goalPairs.push_back({at(k * CardWidth, GoalImageTop, CardWidth, CardHeight),
+                             at(k * CardWidth, GoalMaskTop, CardWidth, CardHeight)});
+    }
+    writeSpriteSheet(name(GoalSheet.FileName), makeGoalSheet(scale), goalPairs);
+
+    writeBmp(name(FrontsSheet.FileName), makeFaceSheet(scale));
+    writeBmp(name(BacksSheet.FileName), makeBackSheet(scale));
+    writeBmp(name(CourtSheet.FileName), makeCourtSheet(scale));
+    writeBmp(name(kLogoFileName), makeLogo(scale));
+
+    const std::vector<QImage> backgrounds = makeBackgrounds(scale);
+    for (size_t i = 0; i < backgrounds.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        writeJpeg(name(BackgroundFile(number)), backgrounds[i]);
+    }
 }
 
 void DataWriter::writeSpriteSheet(const QString& name, const QImage& sheet,

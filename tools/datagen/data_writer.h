@@ -27,6 +27,8 @@ class DataWriter {
         QRect mask;
     };
 
+    // The sheets, the logo and the backgrounds drawn for one device scale.
+    void writePictures(int scale);
     void writeSpriteSheet(const QString& name, const QImage& sheet,
                           const std::vector<PairRect>& pairs);
     void writeBmp(const QString& name, const QImage& img);

@@ -23,19 +23,19 @@ const std::array<FaceStyle, 4> kFaceStyles = {{
 
 }  // namespace
 
-QImage makeFaceSheet() {
-    using vesk::CardHeight;
+QImage makeFaceSheet(int scale) {
+    const int cardHeight = vesk::CardHeight * scale;
     const int styles = static_cast<int>(kFaceStyles.size());
-    QImage sheet(vesk::FrontsSheet.Width, styles * CardHeight, QImage::Format_RGB32);
+    QImage sheet(vesk::FrontsSheet.Width * scale, styles * cardHeight, QImage::Format_RGB32);
     for (int row = 0; row < styles; ++row) {
         const FaceStyle& style = kFaceStyles[row];
-        const QRect cell(0, row * CardHeight, vesk::CardWidth, CardHeight);
+        const QRect cell(0, row * cardHeight, vesk::CardWidth * scale, cardHeight);
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             for (int x = cell.left(); x <= cell.right(); ++x) {
                 sheet.setPixel(x, y, style.paper.rgb());
             }
         }
-        drawCardOutline(sheet, cell, style.border);
+        drawCardOutline(sheet, cell, style.border, scale);
     }
     return sheet;
 }

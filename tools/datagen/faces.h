@@ -5,6 +5,6 @@
 
 namespace datagen {
 
-QImage makeFaceSheet();
+QImage makeFaceSheet(int scale);
 
 }  // namespace datagen

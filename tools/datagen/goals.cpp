@@ -21,8 +21,9 @@ const QColor kChalk(206, 212, 204);
 constexpr double kGoalMaskThreshold = 0.4;
 constexpr double kSymbolSize = 30.0;
 
-Sprite goal(int suit) {
-    const QImage hi = paintSupersampled(QSize(CardWidth, CardHeight), kSuper, [suit](QPainter& p) {
+Sprite goal(int suit, int scale) {
+    const QSize card(CardWidth, CardHeight);
+    const QImage hi = paintSupersampled(card, kSuper * scale, [suit](QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kChalk, 1.0));
         p.drawRoundedRect(QRectF(0.5, 0.5, CardWidth - 1.0, CardHeight - 1.0), 2.0, 2.0);
@@ -34,9 +35,10 @@ Sprite goal(int suit) {
     // The placeholder sits directly on the table: its fringe is blended towards the table and
     // only fairly solid pixels are kept.
     Sprite s = spriteFromArt(reduce(hi, kSuper), tableMid(), kGoalMaskThreshold);
-    // A sparse dither inside the symbol reads as a faint tint of chalk.
+    // A sparse dither inside the symbol, every other device pixel, reads as a faint tint of
+    // chalk.
     const QImage inside = reduce(
-        paintSupersampled(QSize(CardWidth, CardHeight), kSuper,
+        paintSupersampled(card, kSuper * scale,
                           [suit](QPainter& p) {
                               p.fillPath(
                                   suitPathAt(suit, QPointF(CardWidth / 2.0, CardHeight / 2.0),
@@ -44,8 +46,8 @@ Sprite goal(int suit) {
                                   Qt::white);
                           }),
         kSuper);
-    for (int y = 0; y < CardHeight; ++y) {
-        for (int x = 0; x < CardWidth; ++x) {
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < inside.width(); ++x) {
             if ((x + y) % 2 == 0 && qAlpha(inside.pixel(x, y)) > 200) {
                 s.image.setPixel(x, y, kChalk.rgb());
                 s.mask.setPixel(x, y, qRgb(0, 0, 0));
@@ -57,14 +59,14 @@ Sprite goal(int suit) {
 
 }  // namespace
 
-QImage makeGoalSheet() {
-    QImage sheet(GoalSheet.Width, GoalSheet.Height, QImage::Format_RGB32);
+QImage makeGoalSheet(int scale) {
+    QImage sheet(GoalSheet.Width * scale, GoalSheet.Height * scale, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     // Foundation k (0-based) holds suit k.
     for (int k = 0; k < vesk::FoundationCount; ++k) {
-        const Sprite s = goal(k);
-        blit(sheet, s.image, QPoint(k * CardWidth, GoalImageTop));
-        blit(sheet, s.mask, QPoint(k * CardWidth, GoalMaskTop));
+        const Sprite s = goal(k, scale);
+        blit(sheet, s.image, QPoint(k * CardWidth * scale, GoalImageTop * scale));
+        blit(sheet, s.mask, QPoint(k * CardWidth * scale, GoalMaskTop * scale));
     }
     return sheet;
 }

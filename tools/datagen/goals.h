@@ -5,6 +5,6 @@
 
 namespace datagen {
 
-QImage makeGoalSheet();
+QImage makeGoalSheet(int scale);
 
 }  // namespace datagen

@@ -5,6 +5,8 @@
 
 namespace datagen {
 
-QImage makeIndexSheet();
+// At scale 1 the hand-made pixel glyphs; at a finer scale the same ranks drawn as vector
+// outlines, each fitted to the box its hand-made glyph fills.
+QImage makeIndexSheet(int scale);
 
 }  // namespace datagen

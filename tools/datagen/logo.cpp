@@ -39,8 +39,9 @@ void miniCard(QPainter& p, QPointF centre, double angle, int suit) {
 
 }  // namespace
 
-QImage makeLogo() {
-    const QImage hi = paintSupersampled(QSize(kLogoW, kLogoH), kLogoSuper, [](QPainter& p) {
+QImage makeLogo(int scale) {
+    const QSize size(kLogoW, kLogoH);
+    const QImage hi = paintSupersampled(size, kLogoSuper * scale, [](QPainter& p) {
         p.fillRect(QRectF(0, 0, kLogoW, kLogoH), kGround);
         QFont title(QStringLiteral("DejaVu Serif"));
         title.setPixelSize(24);
@@ -83,7 +84,7 @@ QImage makeLogo() {
         p.setPen(QPen(kGold, 1.0));
         p.drawLine(QPointF(textX, ruleY), QPointF(textX + textW, ruleY));
     });
-    QImage logo(kLogoW, kLogoH, QImage::Format_RGB32);
+    QImage logo(size * scale, QImage::Format_RGB32);
     logo.fill(kGround);
     drawOver(logo, reduce(hi, kLogoSuper), QPoint(0, 0));
     return logo;

@@ -5,6 +5,6 @@
 
 namespace datagen {
 
-QImage makeLogo();
+QImage makeLogo(int scale);
 
 }  // namespace datagen

@@ -7,9 +7,9 @@
 
 namespace datagen {
 
-QImage makePipSheet();
+QImage makePipSheet(int scale);
 
-// The upright sprite of one suit as image and mask.
-Sprite makePip(int suit);
+// The upright sprite of one suit as image and mask, at a device scale.
+Sprite makePip(int suit, int scale);
 
 }  // namespace datagen

@@ -1,7 +1,9 @@
-// vesk_datagen_preview DATA_DIR OUT_DIR: starts the game on a generated data directory and saves
-// what its own painters make of it, enlarged where single pixels matter: every card, the backs,
-// the indices and pips, the logo, and the board on each background. The game runs on the fake
-// toolkit of its tests (files served from memory, pictures decoded by the game's own decoder).
+// vesk_datagen_preview DATA_DIR OUT_DIR [SCALE]: starts the game on a generated data directory
+// and saves what its own painters make of it, enlarged where single pixels matter: every card,
+// the backs, the indices and pips, the logo, and the board on each background. The game runs on
+// the fake toolkit of its tests (files served from memory, pictures decoded by the game's own
+// decoder), on a screen of device scale SCALE (default 1): the pictures are then saved in their
+// device pixels, enlarged that much less.
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <utility>
@@ -58,17 +61,22 @@ void ServeDataDirectory(test::FakeToolkit& tk, const QString& dir) {
     }
 }
 
-void Save(const Surface& surface, int scale, const QDir& out, const QString& name) {
-    const QImage image = SurfaceImage(surface);
+// Saves the surface's device pixels, each board pixel enlarged to `enlarge` screen pixels where
+// that is a whole number.
+void Save(const Surface& surface, int enlarge, const QDir& out, const QString& name) {
+    QImage image = SurfaceImage(surface);
+    image.setDevicePixelRatio(1);
+    const int factor = std::max(1, enlarge / surface.Scale);
     const QString path = out.filePath(name);
-    image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+    image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)
         .save(path, "PNG");
     std::printf("%s\n", qPrintable(path));
 }
 
-Surface SheetOf(int columns, int rows, int cellWidth, int cellHeight, uint32_t colour) {
+Surface SheetOf(const Game& g, int columns, int rows, int cellWidth, int cellHeight,
+                uint32_t colour) {
     Surface s = MakeSurface(kSpacing + columns * (cellWidth + kSpacing),
-                            kSpacing + rows * (cellHeight + kSpacing));
+                            kSpacing + rows * (cellHeight + kSpacing), g.render.DeviceScale);
     s.Fill(colour);
     return s;
 }
@@ -79,7 +87,7 @@ int CellAt(int index, int cellSize) {
 
 // Ranks first..last of every suit, each suit on its own face style.
 void SaveCards(Game& g, int firstRank, int lastRank, const QDir& out, const QString& name) {
-    Surface sheet = SheetOf(lastRank - firstRank + 1, SuitCount, CardWidth, CardHeight, kGap);
+    Surface sheet = SheetOf(g, lastRank - firstRank + 1, SuitCount, CardWidth, CardHeight, kGap);
     for (int suit = 0; suit < SuitCount; ++suit) {
         g.settings.FrontStyle =
             static_cast<int16_t>(suit % std::max<int>(1, g.render.FrontStyleCount));
@@ -97,7 +105,7 @@ void SaveCards(Game& g, int firstRank, int lastRank, const QDir& out, const QStr
 
 // Every back style beside its empty-stock cell.
 void SaveBacks(Game& g, const QDir& out) {
-    Surface sheet = SheetOf(2 * g.render.BackStyleCount, 1, CardWidth, CardHeight, kGap);
+    Surface sheet = SheetOf(g, 2 * g.render.BackStyleCount, 1, CardWidth, CardHeight, kGap);
     for (int style = 0; style < g.render.BackStyleCount; ++style) {
         g.settings.BackStyle = static_cast<int16_t>(style);
         PaintCard(g, sheet, CellAt(2 * style, CardWidth), kSpacing, g.model.BackCard);
@@ -110,7 +118,7 @@ void SaveBacks(Game& g, const QDir& out) {
 void SaveGlyphs(Game& g, const QDir& out) {
     const Surface& index = g.render.IndexPicture.DC;
     const Surface& pips = g.render.PipsPicture.DC;
-    Surface strip = SheetOf(RankCount, 6, IndexSize, PipSize, kOpaque | 0xFFFFFFu);
+    Surface strip = SheetOf(g, RankCount, 6, IndexSize, PipSize, kOpaque | 0xFFFFFFu);
     const auto paintMasked = [&](const Surface& from, int x, int size, int imageY, int maskY,
                                  int toX, int toY) {
         BitBlt(strip, toX, toY, size, size, from, x, maskY, SRCAND);
@@ -160,8 +168,9 @@ void SaveTable(Game& g, int number, const QDir& out) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vesk_datagen_preview DATA_DIR OUT_DIR\n");
+    const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
+    if ((argc != 3 && argc != 4) || scale < MinDeviceScale || scale > MaxDeviceScale) {
+        std::fprintf(stderr, "usage: vesk_datagen_preview DATA_DIR OUT_DIR [SCALE]\n");
         return 2;
     }
     const QString data = QString::fromLocal8Bit(argv[1]);
@@ -169,6 +178,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(out.path());
 
     test::FakeToolkit tk;
+    tk.devicePixelRatio = scale;
     ServeDataDirectory(tk, data);
     Game g(tk);
     try {

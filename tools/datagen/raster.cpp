@@ -6,12 +6,12 @@
 
 namespace datagen {
 
-QImage paintSupersampled(QSize size, int scale, const PaintFn& paint) {
-    QImage hi(size * scale, QImage::Format_ARGB32_Premultiplied);
+QImage paintSupersampled(QSize size, int factor, const PaintFn& paint) {
+    QImage hi(size * factor, QImage::Format_ARGB32_Premultiplied);
     hi.fill(Qt::transparent);
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(scale, scale);
+    p.scale(factor, factor);
     paint(p);
     p.end();
     return hi;

@@ -19,10 +19,11 @@ struct Sprite {
     QImage mask;
 };
 
-// A transparent ARGB32 canvas of size * scale with a painter already scaled
-// so that callers draw in final pixel units.
+// A transparent ARGB32 canvas of size * factor with a painter already scaled
+// so that callers draw in units of `size`. Reduced by kSuper, a canvas made
+// with factor kSuper * scale gives the art at device scale `scale`.
 using PaintFn = std::function<void(class QPainter&)>;
-QImage paintSupersampled(QSize size, int scale, const PaintFn& paint);
+QImage paintSupersampled(QSize size, int factor, const PaintFn& paint);
 
 // Box-filters a premultiplied ARGB32 image down by an integer factor.
 QImage reduce(const QImage& hiRes, int factor);
