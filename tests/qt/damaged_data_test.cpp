@@ -1,7 +1,8 @@
 // Damaged data files: every picture sheet, the background, the logo and the sounds, damaged as
 // a disk or a careless edit damages them. Each gets the Resource Missing question (answered
-// Yes here) or is silently not heard, and the game then starts and plays. The fixtures are made
-// here from the generated data directory.
+// Yes here) or is silently not heard, and the game then starts and plays. A damaged partner drawn
+// for a finer screen is as good as absent: its picture is shown doubled, without a question. The
+// fixtures are made here from the generated data directory.
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
@@ -122,9 +123,10 @@ class DamagedDataTest : public QObject {
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    // Starts the game on the damaged directory. False when it did not get as far as running.
-    bool Start() {
-        tk = std::make_unique<ToolkitOnData>(data->path().toStdString());
+    // Starts the game on the damaged directory, on a screen of the given device pixel ratio (0:
+    // the test's own). False when it did not get as far as running.
+    bool Start(double ratio = 0) {
+        tk = std::make_unique<ToolkitOnData>(data->path().toStdString(), ratio);
         g = std::make_unique<Game>(*tk);
         tk->Attach(*g);
         bool started = false;
@@ -277,6 +279,52 @@ class DamagedDataTest : public QObject {
         if (name == "Snd1.wav") tk->PlaySound(sound.MoveSound, SoundMode::Async);
         tk->StopSound();
         Play();
+    }
+
+    void damagedPartnersAreShownDoubledWithoutAQuestion_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("paired");
+        const char* const partners[] = {"SORT@2x.BMP",   "FRONT@2x.BMP",   "BACK@2x.BMP",
+                                        "SIGN@2x.BMP",   "IMGCARD@2x.BMP", "GOAL@2x.BMP",
+                                        "BG/BG1@2x.JPG", "LOGO@2x.BMP"};
+        for (const char* name : partners) {
+            const QByteArray whole = ReadAll(source + "/" + name);
+            const bool jpeg = QString(name).endsWith(".JPG");
+            const QImage picture = QImage::fromData(whole);
+            const char* format = jpeg ? "JPEG" : "BMP";
+            QString own = QString(name).remove("@2x");
+            // A JPEG decodes what there is of it, at its full size: it is kept, as its picture
+            // would be.
+            QTest::addRow("%s half", name) << name << whole.left(whole.size() / 2) << jpeg;
+            QTest::addRow("%s 10 bytes", name) << name << whole.left(10) << false;
+            QTest::addRow("%s empty", name) << name << QByteArray() << false;
+            QTest::addRow("%s text", name) << name << QByteArray("Not a picture.\n") << false;
+            QTest::addRow("%s claims 100000 x 100000", name)
+                << name << BmpHeaderClaiming(100000, 100000) << false;
+            QTest::addRow("%s as small as its picture", name)
+                << name << ReadAll(source + "/" + own) << false;
+            QTest::addRow("%s one pixel short", name)
+                << name << PlainPicture(picture.width(), picture.height() - 1, format) << false;
+            QTest::addRow("%s whole", name) << name << whole << true;
+        }
+    }
+    void damagedPartnersAreShownDoubledWithoutAQuestion() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, paired);
+        MakeDataDirectory(name, bytes);
+        QVERIFY(Start(2.0));
+        QCOMPARE(g->render.DeviceScale, 2);
+        // The picture the partner belongs to, loaded as the game loads it.
+        Picture picture;
+        picture.Path = g->shell.DataPath + QString(name).remove("@2x").toStdString();
+        LoadImageFile(*g, picture);
+        QCOMPARE(prompts.size(), size_t(0));
+        QVERIFY(!picture.DC.IsNull());
+        QCOMPARE(picture.DC.Scale, paired ? 2 : 1);
+        Play();
+        QCOMPARE(programEnds, 0);
     }
 
     void noToTheQuestionEndsTheProgramAfterCleanUp() {
