@@ -1,5 +1,6 @@
 // Cost of one pointer move while the tallest stack (13 cards) is held: the incremental path
-// (one union copy through DragSurface) and the full path (erase, then draw).
+// (one union copy through DragSurface) and the full path (erase, then draw); at device scale 1,
+// and at scale 2 with the sheets shown doubled (the argument is the scale).
 #include <benchmark/benchmark.h>
 
 #include "support/play_fixture.h"
@@ -22,7 +23,7 @@ void HoldKingToAce(PlayTable& t) {
 
 // Moves the stack back and forth between two corners, step by step.
 void RunDrag(benchmark::State& state, int dx, int dy) {
-    PlayTable t;
+    PlayTable t(static_cast<int>(state.range(0)));
     HoldKingToAce(t);
     bool away = false;
     for (auto _ : state) {
@@ -40,7 +41,7 @@ void BM_DragTo13Full(benchmark::State& state) {
     RunDrag(state, kLongStepX, 0);
 }
 
-BENCHMARK(BM_DragTo13Incremental);
-BENCHMARK(BM_DragTo13Full);
+BENCHMARK(BM_DragTo13Incremental)->Arg(1)->Arg(2);
+BENCHMARK(BM_DragTo13Full)->Arg(1)->Arg(2);
 
 }  // namespace

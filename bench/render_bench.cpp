@@ -1,5 +1,6 @@
 // Painting speed: a whole-board repaint of a dealt game, and single face cards as a dragged run
-// or an animation frame paints them.
+// or an animation frame paints them; at device scale 1, and at scale 2 from sheets drawn for it
+// (the last argument is the scale).
 #include <benchmark/benchmark.h>
 
 #include "model/piles.h"
@@ -22,26 +23,27 @@ void DealForBenchmark(test::RenderRig& rig) {
 }
 
 void BM_RedrawBoard(benchmark::State& state) {
-    test::RenderRig rig;
+    test::RenderRig rig(646, 486, static_cast<int>(state.range(0)));
     DealForBenchmark(rig);
     for (auto _ : state) {
         RedrawBoard(rig.g);
         benchmark::DoNotOptimize(rig.g.render.Window.Pixels.data());
     }
 }
-BENCHMARK(BM_RedrawBoard);
+BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(2);
 
 void BM_PaintFaceCard(benchmark::State& state) {
-    test::RenderRig rig;
+    const int scale = static_cast<int>(state.range(1));
+    test::RenderRig rig(646, 486, scale);
     Card card = rig.g.model.Deck[test::CardIndex(2, static_cast<int>(state.range(0)))];
     card.Face = FaceUp;
-    Surface target = MakeSurface(CardWidth, CardHeight);
+    Surface target = MakeSurface(CardWidth, CardHeight, scale);
     for (auto _ : state) {
         PaintCard(rig.g, target, 0, 0, card);
         benchmark::DoNotOptimize(target.Pixels.data());
     }
 }
-BENCHMARK(BM_PaintFaceCard)->Arg(13)->Arg(10);
+BENCHMARK(BM_PaintFaceCard)->Args({13, 1})->Args({10, 1})->Args({13, 2})->Args({10, 2});
 
 }  // namespace
 }  // namespace vesk

@@ -6,6 +6,8 @@
 #
 #   bench/startup.sh [BUILD_DIR]           the game of BUILD_DIR (default build/)
 #   VESKSOL=/usr/games/vesksol bench/startup.sh    an installed game instead
+#   QT_SCALE_FACTOR=2 bench/startup.sh     both on a screen of twice the density (the screen is
+#                                          made that much larger, so it holds as much)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -14,13 +16,15 @@ bare="$build/bench/startup/vesk_bare_window"
 probe="$build/bench/startup/vesk_startup_probe"
 runs="${RUNS:-10}"
 settle_ms="${SETTLE_MS:-1500}"
+scale="${QT_SCALE_FACTOR:-1}"
+screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1280 * s + 0.5, 1024 * s + 0.5 }')
 for f in "$game" "$bare" "$probe"; do
   [ -x "$f" ] || { echo "missing $f: build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 "$screen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
@@ -32,7 +36,7 @@ measure() {
   home=$(mktemp -d "$work/home.XXXX")
   mkdir -m 700 "$home/run"
   env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_RUNTIME_DIR="$home/run" \
-      SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
+      SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" ${QT_SCALE_FACTOR:+QT_SCALE_FACTOR="$scale"} \
       "$probe" "$settle_ms" "$@" 2>>"$work/stderr.log" |
     sed -E 's/map_ms=([^ ]+) rss_kib=([^ ]+) cpu_ms=([^ ]+)/\1 \2 \3/' >>"$out"
   rm -rf "$home"
@@ -53,7 +57,8 @@ for f in game bare; do
   [ "$(wc -l <"$work/$f")" -eq "$runs" ] || { cat "$work/stderr.log" >&2; echo "a $f run failed" >&2; exit 1; }
 done
 
-echo "median of $runs runs, fresh HOME each; memory and CPU ${settle_ms} ms after the window maps"
+echo "median of $runs runs, fresh HOME each; memory and CPU ${settle_ms} ms after the window maps;" \
+  "QT_SCALE_FACTOR=$scale"
 awk -v gm="$(median "$work/game" 1)" -v gr="$(median "$work/game" 2)" -v gc="$(median "$work/game" 3)" \
     -v bm="$(median "$work/bare" 1)" -v br="$(median "$work/bare" 2)" -v bc="$(median "$work/bare" 3)" \
     'BEGIN {
