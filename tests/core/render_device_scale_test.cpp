@@ -32,6 +32,29 @@ TEST(PartnerFileNameTest, InsertsTheScaleBeforeTheExtension) {
     EXPECT_EQ(PartnerFileName("/data/LOGO.BMP", 1), "/data/LOGO.BMP");
 }
 
+// Start-up decodes the sheets ahead in the order it reads them: each sheet's partner right after
+// it, and only at a finer scale.
+TEST(PartnerFileNameTest, StartUpReadsEachSheetThenItsPartner) {
+    const std::vector<std::string> one = StartupSheetFiles("/d/", 1);
+    ASSERT_EQ(one.size(), StartupSheets.size());
+    EXPECT_EQ(one.front(), "/d/SORT.BMP");
+    const std::vector<std::string> two = StartupSheetFiles("/d/", 2);
+    ASSERT_EQ(two.size(), 2 * StartupSheets.size());
+    for (size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(two[2 * i], one[i]);
+        EXPECT_EQ(two[2 * i + 1], PartnerFileName(one[i], 2));
+    }
+}
+
+TEST(PartnerFileNameTest, PartnersAreNeverCountedAsNumberedBackgrounds) {
+    FakeToolkit tk;
+    Game g(tk);
+    g.shell.DataPath = "/data/";
+    for (const char* file : {"BG/BG1.JPG", "BG/BG1@2x.JPG", "BG/BG2@2x.JPG", "BG/BG3.JPG"})
+        tk.pictures[g.shell.DataPath + file] = OpaqueSheet(Sheet::Background, 4, 4);
+    EXPECT_EQ(CountBackgroundFiles(g), 1);
+}
+
 struct PairingTest : ::testing::Test {
     FakeToolkit tk;
     Game g{tk};
