@@ -39,7 +39,8 @@ bool DeviceScaleWatch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DeviceScaleWatch::Check() {
-    const bool differs = DeviceScaleOf(window_.devicePixelRatioF()) != g.render.DeviceScale;
+    // The ratio as the game reads it (the toolkit's DevicePixelRatio, the window's own).
+    const bool differs = DeviceScaleOf(g.tk.DevicePixelRatio()) != g.render.DeviceScale;
     if (differs && !notice_.isActive()) notice_.start(0);
 }
 
