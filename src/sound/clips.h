@@ -10,6 +10,10 @@ struct Game;
 
 using Clip = std::vector<uint8_t>;
 
+// The win sounds' files in the data directory.
+inline constexpr const char* WinSoundFile = "Win.wav";
+inline constexpr const char* WinLoopSoundFile = "Win2.wav";
+
 struct SoundState {
     int16_t SoundCount = 0;
     Clip MoveSound, GoalSound, WinSound, WinLoopSound;
