@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/version.h"
+
 namespace vesk {
 
 struct Game;
 
 inline constexpr int StatusTitlePanelWidth = 175;
-inline constexpr const char* kStatusTitle = "Talvira Solitaire 1.01";
+inline constexpr const char* kStatusTitle = "Talvira Solitaire " VESK_VERSION;
 inline constexpr uint32_t ClockIntervalMs = 1000;
 
 // Sets both status panels' widths and the title panel's text.
