@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Start-up benchmark. Under a fresh Xvfb, starts the game and a bare Qt 6 Widgets window (menu
-# bar, status bar, same outer size) RUNS times each, alternately, each run with a fresh HOME,
+# bar, status bar, same outer size) RUNS times each, interleaved, each run with a fresh HOME,
 # and prints for both the median time from exec to the window being mapped, the median resident
 # memory SETTLE_MS after that, the median CPU time used by then, and the game's ratios.
 #
 #   bench/startup.sh [BUILD_DIR]           the game of BUILD_DIR (default build/)
 #   VESKSOL=/usr/games/vesksol bench/startup.sh    an installed game instead
+#   COMPARE=other/bin/vesksol bench/startup.sh     also another build of the game, in the same
+#                                                  interleaved runs (a before-and-after on a
+#                                                  machine whose load changes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -14,7 +17,8 @@ bare="$build/bench/startup/vesk_bare_window"
 probe="$build/bench/startup/vesk_startup_probe"
 runs="${RUNS:-10}"
 settle_ms="${SETTLE_MS:-1500}"
-for f in "$game" "$bare" "$probe"; do
+compare="${COMPARE:-}"
+for f in "$game" "$bare" "$probe" ${compare:+"$compare"}; do
   [ -x "$f" ] || { echo "missing $f: build first (scripts/build.sh $build)" >&2; exit 1; }
 done
 
@@ -43,13 +47,21 @@ median() {  # column $2 of file $1
     print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-measure /dev/null "$game"  # warm the file cache; not counted
-measure /dev/null "$bare"
-for _ in $(seq "$runs"); do
-  measure "$work/game" "$game"
-  measure "$work/bare" "$bare"
+names=(game bare)
+programs=("$game" "$bare")
+if [ -n "$compare" ]; then
+  names+=(compare)
+  programs+=("$compare")
+fi
+for p in "${programs[@]}"; do measure /dev/null "$p"; done  # warm the file cache; not counted
+# Each round starts with the next program in turn, so none always follows the same one.
+for round in $(seq "$runs"); do
+  for k in "${!programs[@]}"; do
+    i=$(((round + k) % ${#programs[@]}))
+    measure "$work/${names[$i]}" "${programs[$i]}"
+  done
 done
-for f in game bare; do
+for f in "${names[@]}"; do
   [ "$(wc -l <"$work/$f")" -eq "$runs" ] || { cat "$work/stderr.log" >&2; echo "a $f run failed" >&2; exit 1; }
 done
 
@@ -62,3 +74,12 @@ awk -v gm="$(median "$work/game" 1)" -v gr="$(median "$work/game" 2)" -v gc="$(m
       printf "%-12s %9.1f ms %8.1f MiB %7d ms\n", "bare window", bm, br / 1024, bc
       printf "%-12s %11.2fx %11.2fx %9.2fx\n", "ratio", gm / bm, gr / br, gc / bc
     }'
+if [ -n "$compare" ]; then
+  awk -v cm="$(median "$work/compare" 1)" -v cr="$(median "$work/compare" 2)" \
+      -v cc="$(median "$work/compare" 3)" -v bm="$(median "$work/bare" 1)" \
+      -v br="$(median "$work/bare" 2)" -v bc="$(median "$work/bare" 3)" \
+      'BEGIN {
+        printf "%-12s %9.1f ms %8.1f MiB %7d ms\n", "compare", cm, cr / 1024, cc
+        printf "%-12s %11.2fx %11.2fx %9.2fx\n", "its ratio", cm / bm, cr / br, cc / bc
+      }'
+fi
