@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "platform/display_platform.h"
 #include "qt/qt_toolkit.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 
 namespace {

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "dialogs/layout_controls.h"
+#include "game.h"
 #include "model/piles.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 
 namespace vesk {
 namespace {
@@ -60,11 +61,11 @@ void PaintPreviewBackground(LayoutDialog& d) {
     picture.Path = BackgroundFileName(d.g, d.PreviewBackground + 1);
     LoadImageFile(d.g, picture);
     Surface& preview = d.Preview;
-    if (picture.Width <= 0 || picture.Height <= 0) {
+    if (picture.Width() <= 0 || picture.Height() <= 0) {
         preview.Fill(kOpaque);
     } else {
-        TileSurface(preview, picture.DC, 0, 0, TilesToCover(preview.Width, picture.Width),
-                    TilesToCover(preview.Height, picture.Height));
+        TileSurface(preview, picture.DC, 0, 0, TilesToCover(preview.Width, picture.Width()),
+                    TilesToCover(preview.Height, picture.Height()));
     }
     FreeImage(picture);
 }

@@ -35,8 +35,12 @@ struct Card {
     uint8_t Face = 0;
 };
 
+// Suits 0 and 1 are one colour, 2 and 3 the other.
+inline int ColourOfSuit(int suit) {
+    return suit / 2;
+}
 inline int ColourOf(const Card& c) {
-    return c.Suit / 2;
+    return ColourOfSuit(c.Suit);
 }
 
 struct CardSet {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk {
 

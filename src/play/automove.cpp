@@ -1,10 +1,10 @@
 // Sends the card under a double-click or right click straight to its foundation.
 #include <algorithm>
 
+#include "game.h"
 #include "model/piles.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 #include "sound/clips.h"
 
 namespace vesk {
@@ -108,14 +108,11 @@ bool MoveFromWaste(Game& g) {
     --waste.Count;
     ShowFoundation(g, target);
 
-    // Taking the top card counts as taking it from the fan.
-    g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + 1) % FanSize);
-
-    // Repaint as while a waste card is held; the fan keeps the cards left in it where they were.
-    g.play.DragCount = 1;
+    // Taking the top card counts as taking it from the fan, which keeps the cards left in it
+    // where they were.
+    g.play.WasteTaken = StepWasteTakenOn(g.play.WasteTaken);
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     PresentBoard(g);
-    g.play.DragCount = 0;
 
     RecordMove(g, WastePile, target);
     PlaySoundClip(g, g.sound.GoalSound);
@@ -135,10 +132,13 @@ bool AutoMoveToFoundation(Game& g, int x, int y) {
 
     const Pile& stock = g.model.Piles[StockPile];
     if (InCardZone(stock, x, y)) {
-        // The second click of a double-click on the stock draws again. The left press's stock
-        // area ends one pixel short of this zone; its last pixel column would start a window
-        // drag there, so the press is made on the stock's last column instead.
-        TriggerClick(g, std::min(x, stock.X + CardWidth - 1), y);
+        // The second click of a double-click on the stock draws again: a new left press there,
+        // as the window's own would run it (the auto-move runs only while the game is not
+        // paused). The left press's stock area ends one pixel short of this zone; its last
+        // pixel column would start a window drag there, so the press is made on the stock's
+        // last column instead.
+        ClearStaleButton(g, ButtonLeft);
+        PressAt(g, ButtonLeft, std::min(x, stock.X + CardWidth - 1), y);
         CheckForWin(g);
         return true;
     }

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {
@@ -70,10 +70,9 @@ Point ReturnTarget(const Game& g) {
             const Pile& waste = piles[WastePile];
             int slot = 0;
             if (g.settings.DrawCount == DrawThreeCount) {
-                // The fan slot the card was lifted from; WasteTaken already counts it.
-                const bool fullFan =
-                    waste.Count >= FanSize || waste.Count + play.WasteTaken >= FanSize;
-                slot = fullFan ? FanSize - play.WasteTaken : waste.Count;
+                // The fan slot the card was lifted from: the top slot of the fan as it was, with
+                // the card on the waste and not yet counted as taken.
+                slot = WasteFanTopSlot(waste.Count + 1, play.WasteTaken - 1);
             }
             return {waste.X + WasteFanStep * slot, waste.Y};
         }
@@ -112,9 +111,7 @@ void PutBackHeldCards(Game& g) {
     Pile& source = g.model.Piles[play.DragSource];
     for (int k = 0; k < play.DragCount; ++k) {
         source.Cards[++source.Count] = play.DragCards[k];
-        if (play.DragKind == DragKindWaste) {
-            play.WasteTaken = play.WasteTaken == 0 ? FanSize - 1 : play.WasteTaken - 1;
-        }
+        if (play.DragKind == DragKindWaste) play.WasteTaken = StepWasteTakenBack(play.WasteTaken);
     }
     RepaintSource(g);
     play.DragCount = 0;

@@ -1,7 +1,7 @@
 // Releasing held cards over a tableau column or a foundation, with the move rules.
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 #include "sound/clips.h"
 
 namespace vesk {
@@ -94,11 +94,7 @@ bool DropOnFoundation(Game& g, int x, int y) {
         PaintFoundation(g, k, g.render.BoardSurface.DC);
         // A card can only come back to a foundation from that same one: no sound then.
         if (play.DragKind != DragKindFoundation) PlaySoundClip(g, g.sound.GoalSound);
-        // The last card of a three-card fan went up: show the waste's next cards.
-        if (play.DragKind == DragKindWaste && play.WasteTaken == FanSize) {
-            play.WasteTaken = 0;
-            PaintStockAndWaste(g, g.render.BoardSurface.DC);
-        }
+        ShowNextFanIfUsedUp(g);
         PresentBoard(g);
         CheckForWin(g);
         return true;

@@ -1,8 +1,8 @@
 // Left presses on the tableau and the foundations: lifting cards and turning a face-down top
 // card over.
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
-// Play: pointer events, lifting, stock and waste, dragging, dropping, auto-move, undo, winning.
+// Play: presses and releases on the board, lifting, stock and waste, dragging, dropping,
+// auto-move, undo, winning.
 #include <cstdint>
 #include <string>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk {
 
@@ -24,13 +25,17 @@ inline constexpr int MaxDragCards = 13;
 inline constexpr int GlideSteps = 30;
 inline constexpr uint32_t GlideStepMs = 3;
 
-// Event handlers of the main window. Coordinates are client pixels, as the toolkit reports them.
-void MouseDown(Game& g, int button, int shift, float x, float y);
-void MouseMove(Game& g, int buttons, int shift, float x, float y);
-void MouseUp(Game& g, int button, int shift, float x, float y);
-void DblClick(Game& g);
-// Runs the left-press logic at (x, y).
-void TriggerClick(Game& g, int x, int y);
+// What the window's pointer events (shell/window_events.h) hand to play once they have checked
+// the pause. Points are whole client pixels.
+// A new press of the button, paused or not: its release counts again (PlayState::StaleButtons).
+void ClearStaleButton(Game& g, int button);
+// A right press keeps its point for the auto-move of its release. A left press ends a running
+// animation, or else draws from the stock, lifts cards or, with nothing to take, drags the window.
+void PressAt(Game& g, int button, int x, int y);
+// A window drag in progress: the window moves so that the press point follows the pointer.
+void MoveWindowBy(Game& g, float x, float y);
+// The left release: held cards drop on the pile under them or glide back; a window drag ends.
+void ReleaseAt(Game& g, int x, int y);
 
 // Each returns true when it took the press.
 bool PickFromTableau(Game& g, int x, int y);
@@ -38,6 +43,9 @@ bool PickFromFoundation(Game& g, int x, int y);
 bool ClickStockOrWaste(Game& g, int x, int y);
 // Fan slot (0..2, or -1 for an empty draw-three waste) where the waste's top card is shown.
 int WasteTopSlot(const Game& g);
+// After a drop: when the dropped card was the last one of a three-card fan, the waste's next
+// cards become a fresh fan, repainted into BoardSurface. True when that happened.
+bool ShowNextFanIfUsedUp(Game& g);
 
 void DragTo(Game& g, int x, int y);
 void ReturnDraggedCards(Game& g);

@@ -1,8 +1,8 @@
 // Left presses on the stock (draw one or three, or turn the waste over) and on the waste (lift
 // its top card).
+#include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {
@@ -94,10 +94,15 @@ void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
 
 int WasteTopSlot(const Game& g) {
     if (!DrawsThree(g)) return 0;
-    const int w = g.model.Piles[WastePile].Count;
-    const int taken = g.play.WasteTaken;
-    if (w >= FanSize || w + taken >= FanSize) return FanSize - 1 - taken;
-    return w - 1;  // a fan dealt with fewer than three cards shows them all
+    return WasteFanTopSlot(g.model.Piles[WastePile].Count, g.play.WasteTaken);
+}
+
+bool ShowNextFanIfUsedUp(Game& g) {
+    PlayState& play = g.play;
+    if (play.DragKind != DragKindWaste || play.WasteTaken != FanSize) return false;
+    play.WasteTaken = 0;
+    PaintStockAndWaste(g, g.render.BoardSurface.DC);
+    return true;
 }
 
 bool ClickStockOrWaste(Game& g, int x, int y) {

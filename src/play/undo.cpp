@@ -1,10 +1,10 @@
 // Takes the one recorded move back.
 #include <array>
 
+#include "game.h"
 #include "model/piles.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {
@@ -66,8 +66,7 @@ void UndoLastMove(Game& g) {
     }
     // A card back on the waste is one card fewer taken from its fan, as when a held card glides
     // back: the fan is shown as it was before the move, and a press finds its top card there.
-    if (fromPile == WastePile)
-        g.play.WasteTaken = static_cast<uint8_t>((g.play.WasteTaken + FanSize - 1) % FanSize);
+    if (fromPile == WastePile) g.play.WasteTaken = StepWasteTakenBack(g.play.WasteTaken);
     RepaintPile(g, fromPile);
 
     PresentBoard(g);

@@ -2,13 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/new_game.h"
+#include "game.h"
 #include "model/piles.h"
+#include "play/new_game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
-#include "shell/game.h"
-#include "shell/startup.h"
 
 namespace vesk {
 namespace {

@@ -4,11 +4,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "game.h"
 #include "play/play.h"
 #include "qt/program_end.h"
 #include "qt/surface_image.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
+#include "shell/paint.h"
+#include "shell/window_events.h"
 
 namespace vesk {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk {
 

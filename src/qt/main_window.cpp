@@ -8,11 +8,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "game.h"
 #include "qt/board_widget.h"
 #include "qt/game_menus.h"
 #include "qt/key_codes.h"
 #include "qt/program_end.h"
-#include "shell/game.h"
 #include "shell/keyboard.h"
 #include "shell/startup.h"
 #include "shell/status.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // Decoding BMP and JPEG files into the game's 0xFFRRGGBB pixels.
 #include <string>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk {
 

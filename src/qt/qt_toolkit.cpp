@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "game.h"
 #include "platform/display_platform.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
@@ -24,8 +25,8 @@
 #include "qt/layout_window.h"
 #include "qt/main_window.h"
 #include "qt/program_end.h"
-#include "shell/game.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 
 namespace vesk {
 

@@ -9,7 +9,7 @@
 #include "qt/message_prompt.h"
 #include "qt/settings_store.h"
 #include "qt/startup_prefetch.h"
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 class QTextBrowser;
 

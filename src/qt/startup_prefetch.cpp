@@ -7,7 +7,7 @@
 
 #include "qt/data_files.h"
 #include "render/picture.h"
-#include "sound/clips.h"
+#include "shell/sound_files.h"
 
 namespace vesk {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk {
 

@@ -1,14 +1,12 @@
 #include "render/board_painter.h"
 
-#include <algorithm>
 #include <cstdint>
 
+#include "game.h"
 #include "model/piles.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
-#include "shell/keyboard.h"
-#include "shell/status.h"
+#include "render/status_bar.h"
 
 namespace vesk {
 namespace {
@@ -43,17 +41,14 @@ void PaintWasteDrawOne(const Game& g, Surface& target, const Pile& waste) {
     }
 }
 
-// The last three cards fanned to the right, the top one rightmost. The cards left in a fan after
-// some were taken stay where they were, and no card from under the fan moves up: the fan is
-// shifted by WasteTaken in every repaint, not only while a waste card is held, so the waste's top
-// card is always shown in the slot where a press finds it.
+// The fan up to the waste's top card. It follows WasteTaken in every repaint, not only while a
+// waste card is held, so the top card is always shown in the slot where a press finds it.
 void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
-    const int shift = g.play.WasteTaken;
-    const int count = waste.Count;
-    const int first = std::max(1, count - (FanSize - 1) + shift);
-    for (int e = first; e <= count; ++e) {
-        PaintCard(g, target, waste.X + WasteFanStep * (e - first), waste.Y,
-                  g.model.Deck[waste.Cards[e]]);
+    const int topSlot = WasteFanTopSlot(waste.Count, g.play.WasteTaken);
+    const int firstCard = waste.Count - topSlot;
+    for (int slot = 0; slot <= topSlot; ++slot) {
+        PaintCard(g, target, waste.X + WasteFanStep * slot, waste.Y,
+                  g.model.Deck[waste.Cards[firstCard + slot]]);
     }
 }
 
@@ -83,8 +78,8 @@ void PaintFoundation(Game& g, int foundation, Surface& target) {
     const Surface& goal = g.render.GoalPicture.DC;
     const int cellX = (foundation - 1) * CardWidth;
     Erase(g, target, pile.X, pile.Y, CardWidth, CardHeight);
-    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, CardHeight, SRCAND);
-    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, 0, SRCINVERT);
+    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalMaskTop, SRCAND);
+    BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalImageTop, SRCINVERT);
 }
 
 void PaintFoundations(Game& g, Surface& target) {
@@ -109,7 +104,7 @@ void PaintStockAndWaste(Game& g, Surface& target) {
 
 void RedrawBoard(Game& g) {
     Surface& board = g.render.BoardSurface.DC;
-    BitBlt(board, 0, 0, g.render.BoardSurface.Width, g.render.BoardSurface.Height,
+    BitBlt(board, 0, 0, g.render.BoardSurface.Width(), g.render.BoardSurface.Height(),
            g.render.BackgroundSurface.DC, 0, 0, SRCCOPY);
     PaintTableau(g, board);
     PaintFoundations(g, board);
@@ -121,14 +116,6 @@ void RedrawBoard(Game& g) {
 void PresentBoard(Game& g) {
     BitBlt(g.render.Window, 0, 0, g.shell.BoardWidth, g.shell.BoardHeight, g.render.BoardSurface.DC,
            0, 0, SRCCOPY);
-}
-
-void Paint(Game& g) {
-    if (g.shell.Paused) {
-        HandlePause(g, PausePaint, 0, 0);
-    } else {
-        PresentBoard(g);
-    }
 }
 
 }  // namespace vesk

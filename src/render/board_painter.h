@@ -4,15 +4,14 @@
 #include <cstdint>
 
 #include "render/surface.h"
+#include "render/waste_fan.h"
 
 namespace vesk {
 
 struct Game;
 
 inline constexpr uint8_t DrawThreeCount = 3;  // the DrawCount of the draw-three rule
-inline constexpr int FanSize = 3;         // cards one draw-three press deals; the fan shows as many
-inline constexpr int WasteFanStep = 15;   // draw-three waste fans right by this much per card
-inline constexpr int StackEdgeWidth = 3;  // one edge strip for every full ten cards
+inline constexpr int StackEdgeWidth = 3;      // one edge strip for every full ten cards
 inline constexpr int CardsPerStackEdge = 10;
 inline constexpr int WasteGap = 11;        // erased gap left of the waste
 inline constexpr int WasteAreaWidth = 94;  // room for a fan of three
@@ -26,7 +25,5 @@ void PaintStockAndWaste(Game& g, Surface& target);
 void RedrawBoard(Game& g);
 // Copies BoardSurface to the window.
 void PresentBoard(Game& g);
-// The window's paint event: presents the board unless the game is paused.
-void Paint(Game& g);
 
 }  // namespace vesk

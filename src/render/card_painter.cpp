@@ -1,8 +1,8 @@
 #include "render/card_painter.h"
 
+#include "game.h"
 #include "model/piles.h"
 #include "render/picture.h"
-#include "shell/game.h"
 
 namespace vesk {
 namespace {

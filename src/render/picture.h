@@ -12,36 +12,31 @@ namespace vesk {
 
 struct Game;
 
-// One picture sheet, off-screen surface or temporarily loaded picture. A record that was never
-// loaded, or was freed, has a null DC and Width = Height = 0.
+// One picture sheet, off-screen surface or temporarily loaded picture. Its size is its surface's:
+// a record that was never loaded, or was freed, has a null DC of 0 x 0; a surface that could not
+// be made keeps the size it was asked for but has no pixels.
 struct Picture {
     std::string Path;  // full path of the file it was loaded from; empty for a surface
     Surface DC;        // the pixels all painting reads from or writes to
-    int16_t Width = 0;
-    int16_t Height = 0;
+
+    int Width() const { return DC.Width; }
+    int Height() const { return DC.Height; }
 };
 
-// Fills the record from the file at picture.Path (BMP or JPEG). A missing file leaves the record
-// untouched; a file that decodes to nothing asks whether to continue (No ends the program).
-void LoadImageFile(Game& g, Picture& picture);
 // A new surface of the given size; reports a failure and returns a record without pixels.
 Picture CreateSurface(Game& g, int width, int height);
 // Releases the pixels; safe on a record that holds none.
 void FreeImage(Picture& picture);
 // Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.
 void TileBackground(Game& g);
-// Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and tiles
-// it over BackgroundSurface.
-void ReloadBackground(Game& g);
 // How many tiles of `tile` pixels cover `extent` pixels from 0: extent / tile rounded up.
 int TilesToCover(int extent, int tile);
 // Copies the whole of `tile` columns x rows times into target, row by row from the top, the first
 // copy at (left, top) and the others side by side; never scaled, clipped at target's edges.
 void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows);
-// Start-up: loads the sheets, creates the surfaces, counts styles, backgrounds and sounds,
-// validates the settings, loads the background and the win sounds, and tiles the background.
-void LoadResources(Game& g);
-// "BG/BG<n>.JPG" below the data directory, n counted from 1.
+// "BG/BG<n>.JPG": background n, counted from 1, relative to the data directory.
+std::string BackgroundFile(int number);
+// BackgroundFile(number) in the data directory.
 std::string BackgroundFileName(const Game& g, int number);
 // The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).
 int CountBackgroundFiles(Game& g);
@@ -66,6 +61,8 @@ inline constexpr int IndexTop = 4;
 inline constexpr int InvertedIndexLeft = 50;  // lower-right corner index
 inline constexpr int InvertedIndexTop = 88;
 inline constexpr int EmptyStockCellLeft = 64;  // in the back sheet
+inline constexpr int GoalImageTop = 0;         // a foundation's placeholder in the goal sheet
+inline constexpr int GoalMaskTop = CardHeight;
 inline constexpr int DragSurfaceWidth = 128;
 inline constexpr int DragSurfaceHeight = 376;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk {
 

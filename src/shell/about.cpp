@@ -1,8 +1,9 @@
 #include "shell/about.h"
 
+#include "game.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 
 namespace vesk {
 namespace {
@@ -39,8 +40,8 @@ void ShowAbout(Game& g) {
     Picture logo;
     logo.Path = g.shell.DataPath + kLogoFileName;
     LoadImageFile(g, logo);
-    const int w = logo.Width;
-    const int h = logo.Height;
+    const int w = logo.Width();
+    const int h = logo.Height();
     if (w <= 0 || h <= 0) {
         FreeImage(logo);
         g.play.AnimationDone = true;

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "game.h"
 #include "play/play.h"
-#include "shell/game.h"
 #include "shell/menus.h"
 
 namespace vesk {
@@ -29,7 +29,7 @@ bool IsModifierKey(int keyCode) {
 
 void SetDebugMode(Game& g, bool on) {
     g.shell.TypedKeys.clear();
-    SetMenuVisible(g, "mnuTopDebug", -1, on);
+    SetMenuVisible(g, mnuTopDebug, -1, on);
     g.settings.DebugMode = on;
 }
 

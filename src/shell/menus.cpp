@@ -1,23 +1,21 @@
 #include "shell/menus.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "dialogs/layout_dialog.h"
-#include "model/new_game.h"
+#include "game.h"
+#include "play/new_game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "shell/about.h"
-#include "shell/game.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
+#include "shell/sound_files.h"
 #include "shell/string_tables.h"
-#include "sound/clips.h"
 
 namespace vesk {
 namespace {
 
-constexpr const char* kMoveSoundArray = "mnuOptionsSoundsDefsndSnd";
-constexpr const char* kGoalSoundArray = "mnuOptionsSoundsGoalsndSnd";
 constexpr const char* kFirstSoundCaption = "Sound 1";
 
 MenuItem Item(const std::string& name, const std::string& parent, const std::string& caption,
@@ -48,27 +46,27 @@ struct RoleCaption {
 };
 
 const RoleCaption kRoleCaptions[] = {
-    {"mnuTopFile", &Strings::FileMenuText},
-    {"mnuFileNewgame", &Strings::NewGameText},
-    {"mnuFileUndo", &Strings::UndoText},
-    {"mnuFileExit", &Strings::ExitText},
-    {"mnuTopOptions", &Strings::OptionsMenuText},
-    {"mnuOptionsLayout", &Strings::LayoutText},
-    {"mnuOptionsLanguage", &Strings::LanguageMenuText},
-    {"mnuOptionsLanguageEnglish", &Strings::EnglishText},
-    {"mnuOptionsLanguageNorwegian", &Strings::NorwegianText},
-    {"mnuOptionsLanguageGerman", &Strings::GermanText},
-    {"mnuOptionsSounds", &Strings::SoundsMenuText},
-    {"mnuOptionsSoundsDefsnd", &Strings::MoveSoundMenuText},
-    {"mnuOptionsSoundsGoalsnd", &Strings::GoalSoundMenuText},
-    {"mnuOptionsSoundsPlaysounds", &Strings::PlaySoundsText},
-    {"mnuOptionsRules", &Strings::RulesMenuText},
-    {"mnuOptionsRulesDraw", &Strings::DrawMenuText},
-    {"mnuOptionsRulesDrawOne", &Strings::DrawOneText},
-    {"mnuOptionsRulesDrawThree", &Strings::DrawThreeText},
-    {"mnuTopHelp", &Strings::HelpMenuText},
-    {"mnuHelpHelp", &Strings::IndexText},
-    {"mnuHelpAbout", &Strings::AboutText},
+    {mnuTopFile, &Strings::FileMenuText},
+    {mnuFileNewgame, &Strings::NewGameText},
+    {mnuFileUndo, &Strings::UndoText},
+    {mnuFileExit, &Strings::ExitText},
+    {mnuTopOptions, &Strings::OptionsMenuText},
+    {mnuOptionsLayout, &Strings::LayoutText},
+    {mnuOptionsLanguage, &Strings::LanguageMenuText},
+    {mnuOptionsLanguageEnglish, &Strings::EnglishText},
+    {mnuOptionsLanguageNorwegian, &Strings::NorwegianText},
+    {mnuOptionsLanguageGerman, &Strings::GermanText},
+    {mnuOptionsSounds, &Strings::SoundsMenuText},
+    {mnuOptionsSoundsDefsnd, &Strings::MoveSoundMenuText},
+    {mnuOptionsSoundsGoalsnd, &Strings::GoalSoundMenuText},
+    {mnuOptionsSoundsPlaysounds, &Strings::PlaySoundsText},
+    {mnuOptionsRules, &Strings::RulesMenuText},
+    {mnuOptionsRulesDraw, &Strings::DrawMenuText},
+    {mnuOptionsRulesDrawOne, &Strings::DrawOneText},
+    {mnuOptionsRulesDrawThree, &Strings::DrawThreeText},
+    {mnuTopHelp, &Strings::HelpMenuText},
+    {mnuHelpHelp, &Strings::IndexText},
+    {mnuHelpAbout, &Strings::AboutText},
 };
 
 void SwitchLanguage(Game& g, const char* code) {
@@ -85,26 +83,36 @@ void ChooseDrawRule(Game& g, uint8_t drawCount) {
 void RefreshOptionsChecks(Game& g) {
     g.play.AnimationDone = true;
     for (int i = 1; i <= g.sound.SoundCount; ++i) {
-        SetMenuChecked(g, kMoveSoundArray, i - 1, false);
-        SetMenuChecked(g, kGoalSoundArray, i - 1, false);
+        SetMenuChecked(g, mnuOptionsSoundsDefsndSnd, i - 1, false);
+        SetMenuChecked(g, mnuOptionsSoundsGoalsndSnd, i - 1, false);
     }
-    SetMenuChecked(g, kMoveSoundArray, g.settings.MoveSoundIndex, true);
-    SetMenuChecked(g, kGoalSoundArray, g.settings.GoalSoundIndex, true);
+    SetMenuChecked(g, mnuOptionsSoundsDefsndSnd, g.settings.MoveSoundIndex, true);
+    SetMenuChecked(g, mnuOptionsSoundsGoalsndSnd, g.settings.GoalSoundIndex, true);
     g.tk.ProcessEvents();
-    SetMenuChecked(g, "mnuOptionsRulesDrawOne", -1, g.settings.DrawCount == 1);
-    SetMenuChecked(g, "mnuOptionsRulesDrawThree", -1, g.settings.DrawCount != 1);
-    SetMenuChecked(g, "mnuOptionsSoundsPlaysounds", -1, g.settings.PlaySounds);
-    SetMenuChecked(g, "mnuOptionsLanguageEnglish", -1, false);
-    SetMenuChecked(g, "mnuOptionsLanguageGerman", -1, false);
-    SetMenuChecked(g, "mnuOptionsLanguageNorwegian", -1, false);
-    if (g.settings.Language == "EN") SetMenuChecked(g, "mnuOptionsLanguageEnglish", -1, true);
-    if (g.settings.Language == "DE") SetMenuChecked(g, "mnuOptionsLanguageGerman", -1, true);
-    if (g.settings.Language == "NO") SetMenuChecked(g, "mnuOptionsLanguageNorwegian", -1, true);
+    SetMenuChecked(g, mnuOptionsRulesDrawOne, -1, g.settings.DrawCount == 1);
+    SetMenuChecked(g, mnuOptionsRulesDrawThree, -1, g.settings.DrawCount != 1);
+    SetMenuChecked(g, mnuOptionsSoundsPlaysounds, -1, g.settings.PlaySounds);
+    SetMenuChecked(g, mnuOptionsLanguageEnglish, -1, false);
+    SetMenuChecked(g, mnuOptionsLanguageGerman, -1, false);
+    SetMenuChecked(g, mnuOptionsLanguageNorwegian, -1, false);
+    if (g.settings.Language == "EN") SetMenuChecked(g, mnuOptionsLanguageEnglish, -1, true);
+    if (g.settings.Language == "DE") SetMenuChecked(g, mnuOptionsLanguageGerman, -1, true);
+    if (g.settings.Language == "NO") SetMenuChecked(g, mnuOptionsLanguageNorwegian, -1, true);
+}
+
+void RequireItemName(const std::string& name) {
+    if (!IsMenuItemName(name)) throw std::logic_error("no menu item is named \"" + name + "\"");
+}
+
+// The item of the game's tree, or nullptr when the tree does not hold it (yet).
+MenuItem* FindItem(Game& g, const std::string& name, int index) {
+    RequireItemName(name);
+    return g.shell.Menus.Find(name, index);
 }
 
 void DisableDebugging(Game& g) {
     g.settings.DebugMode = false;
-    SetMenuVisible(g, "mnuTopDebug", -1, false);
+    SetMenuVisible(g, mnuTopDebug, -1, false);
     SaveSettings(g);
 }
 
@@ -126,77 +134,85 @@ bool MenuTree::HasChildren(const std::string& name) const {
                        [&](const MenuItem& item) { return item.Parent == name; });
 }
 
+bool IsMenuItemName(const std::string& name) {
+    static const MenuTree design = BuildMenuTree();
+    return std::any_of(design.Items.begin(), design.Items.end(),
+                       [&](const MenuItem& item) { return item.Name == name; });
+}
+
 MenuTree BuildMenuTree() {
     const Strings en = EnglishStrings();
     MenuTree tree;
     auto& items = tree.Items;
 
-    items.push_back(Item("mnuTopFile", "", en.FileMenuText));
-    items.push_back(Item("mnuFileNewgame", "mnuTopFile", en.NewGameText, "Ctrl+N"));
-    items.push_back(Item("mnuFileUndo", "mnuTopFile", en.UndoText, "Ctrl+Z"));
-    items.push_back(Separator("mnuFile_Sep01", "mnuTopFile"));
-    items.push_back(Item("mnuFileExit", "mnuTopFile", en.ExitText));
+    items.push_back(Item(mnuTopFile, "", en.FileMenuText));
+    items.push_back(Item(mnuFileNewgame, mnuTopFile, en.NewGameText, "Ctrl+N"));
+    items.push_back(Item(mnuFileUndo, mnuTopFile, en.UndoText, "Ctrl+Z"));
+    items.push_back(Separator(mnuFile_Sep01, mnuTopFile));
+    items.push_back(Item(mnuFileExit, mnuTopFile, en.ExitText));
 
-    items.push_back(Item("mnuTopOptions", "", en.OptionsMenuText));
-    items.push_back(Item("mnuOptionsLayout", "mnuTopOptions", en.LayoutText));
-    items.push_back(Separator("mnuOptions_Sep01", "mnuTopOptions"));
-    items.push_back(Item("mnuOptionsLanguage", "mnuTopOptions", en.LanguageMenuText));
-    items.push_back(Item("mnuOptionsLanguageEnglish", "mnuOptionsLanguage", en.EnglishText));
-    items.push_back(Separator("mnuLanguage_Sep01", "mnuOptionsLanguage"));
-    items.push_back(Item("mnuOptionsLanguageNorwegian", "mnuOptionsLanguage", en.NorwegianText));
-    items.push_back(Item("mnuOptionsLanguageGerman", "mnuOptionsLanguage", en.GermanText));
-    items.push_back(Item("mnuOptionsSounds", "mnuTopOptions", en.SoundsMenuText));
-    items.push_back(Item("mnuOptionsSoundsDefsnd", "mnuOptionsSounds", en.MoveSoundMenuText));
-    items.push_back(ArrayItem(kMoveSoundArray, 0, "mnuOptionsSoundsDefsnd", kFirstSoundCaption));
-    items.push_back(Item("mnuOptionsSoundsGoalsnd", "mnuOptionsSounds", en.GoalSoundMenuText));
-    items.push_back(ArrayItem(kGoalSoundArray, 0, "mnuOptionsSoundsGoalsnd", kFirstSoundCaption));
-    items.push_back(Separator("mnuOptionsSounds_Sep01", "mnuOptionsSounds"));
-    items.push_back(Item("mnuOptionsSoundsPlaysounds", "mnuOptionsSounds", en.PlaySoundsText));
-    items.push_back(Item("mnuOptionsRules", "mnuTopOptions", en.RulesMenuText));
-    items.push_back(Item("mnuOptionsRulesDraw", "mnuOptionsRules", en.DrawMenuText));
-    items.push_back(Item("mnuOptionsRulesDrawOne", "mnuOptionsRulesDraw", en.DrawOneText));
-    items.push_back(Item("mnuOptionsRulesDrawThree", "mnuOptionsRulesDraw", en.DrawThreeText));
+    items.push_back(Item(mnuTopOptions, "", en.OptionsMenuText));
+    items.push_back(Item(mnuOptionsLayout, mnuTopOptions, en.LayoutText));
+    items.push_back(Separator(mnuOptions_Sep01, mnuTopOptions));
+    items.push_back(Item(mnuOptionsLanguage, mnuTopOptions, en.LanguageMenuText));
+    items.push_back(Item(mnuOptionsLanguageEnglish, mnuOptionsLanguage, en.EnglishText));
+    items.push_back(Separator(mnuLanguage_Sep01, mnuOptionsLanguage));
+    items.push_back(Item(mnuOptionsLanguageNorwegian, mnuOptionsLanguage, en.NorwegianText));
+    items.push_back(Item(mnuOptionsLanguageGerman, mnuOptionsLanguage, en.GermanText));
+    items.push_back(Item(mnuOptionsSounds, mnuTopOptions, en.SoundsMenuText));
+    items.push_back(Item(mnuOptionsSoundsDefsnd, mnuOptionsSounds, en.MoveSoundMenuText));
+    items.push_back(
+        ArrayItem(mnuOptionsSoundsDefsndSnd, 0, mnuOptionsSoundsDefsnd, kFirstSoundCaption));
+    items.push_back(Item(mnuOptionsSoundsGoalsnd, mnuOptionsSounds, en.GoalSoundMenuText));
+    items.push_back(
+        ArrayItem(mnuOptionsSoundsGoalsndSnd, 0, mnuOptionsSoundsGoalsnd, kFirstSoundCaption));
+    items.push_back(Separator(mnuOptionsSounds_Sep01, mnuOptionsSounds));
+    items.push_back(Item(mnuOptionsSoundsPlaysounds, mnuOptionsSounds, en.PlaySoundsText));
+    items.push_back(Item(mnuOptionsRules, mnuTopOptions, en.RulesMenuText));
+    items.push_back(Item(mnuOptionsRulesDraw, mnuOptionsRules, en.DrawMenuText));
+    items.push_back(Item(mnuOptionsRulesDrawOne, mnuOptionsRulesDraw, en.DrawOneText));
+    items.push_back(Item(mnuOptionsRulesDrawThree, mnuOptionsRulesDraw, en.DrawThreeText));
 
-    MenuItem debug = Item("mnuTopDebug", "", "&Debug");
+    MenuItem debug = Item(mnuTopDebug, "", "&Debug");
     debug.Visible = false;
     items.push_back(debug);
-    items.push_back(Item("mnuDebugWin", "mnuTopDebug", "Win Game"));
-    items.push_back(Separator("mnuDebug_Sep01", "mnuTopDebug"));
-    items.push_back(Item("mnuDebugNoshuffle", "mnuTopDebug", "No Shuffle Game"));
-    items.push_back(Item("mnuDebugResetsettings", "mnuTopDebug", "Reset Settings"));
-    items.push_back(Separator("mnuDebug_Sep02", "mnuTopDebug"));
-    items.push_back(Item("mnuDebugDisabledebug", "mnuTopDebug", "Disable Debugging"));
+    items.push_back(Item(mnuDebugWin, mnuTopDebug, "Win Game"));
+    items.push_back(Separator(mnuDebug_Sep01, mnuTopDebug));
+    items.push_back(Item(mnuDebugNoshuffle, mnuTopDebug, "No Shuffle Game"));
+    items.push_back(Item(mnuDebugResetsettings, mnuTopDebug, "Reset Settings"));
+    items.push_back(Separator(mnuDebug_Sep02, mnuTopDebug));
+    items.push_back(Item(mnuDebugDisabledebug, mnuTopDebug, "Disable Debugging"));
 
-    items.push_back(Item("mnuTopHelp", "", en.HelpMenuText));
-    items.push_back(Item("mnuHelpHelp", "mnuTopHelp", en.IndexText));
-    items.push_back(Separator("mnuHelp_Sep01", "mnuTopHelp"));
-    items.push_back(Item("mnuHelpAbout", "mnuTopHelp", en.AboutText));
+    items.push_back(Item(mnuTopHelp, "", en.HelpMenuText));
+    items.push_back(Item(mnuHelpHelp, mnuTopHelp, en.IndexText));
+    items.push_back(Separator(mnuHelp_Sep01, mnuTopHelp));
+    items.push_back(Item(mnuHelpAbout, mnuTopHelp, en.AboutText));
     return tree;
 }
 
 void SetMenuCaption(Game& g, const std::string& name, int index, const std::string& caption) {
-    if (MenuItem* item = g.shell.Menus.Find(name, index)) {
+    if (MenuItem* item = FindItem(g, name, index)) {
         item->Caption = caption;
         g.tk.MenuItemChanged(*item);
     }
 }
 
 void SetMenuChecked(Game& g, const std::string& name, int index, bool checked) {
-    if (MenuItem* item = g.shell.Menus.Find(name, index)) {
+    if (MenuItem* item = FindItem(g, name, index)) {
         item->Checked = checked;
         g.tk.MenuItemChanged(*item);
     }
 }
 
 void SetMenuEnabled(Game& g, const std::string& name, int index, bool enabled) {
-    if (MenuItem* item = g.shell.Menus.Find(name, index)) {
+    if (MenuItem* item = FindItem(g, name, index)) {
         item->Enabled = enabled;
         g.tk.MenuItemChanged(*item);
     }
 }
 
 void SetMenuVisible(Game& g, const std::string& name, int index, bool visible) {
-    if (MenuItem* item = g.shell.Menus.Find(name, index)) {
+    if (MenuItem* item = FindItem(g, name, index)) {
         item->Visible = visible;
         g.tk.MenuItemChanged(*item);
     }
@@ -204,7 +220,7 @@ void SetMenuVisible(Game& g, const std::string& name, int index, bool visible) {
 
 void AddMenuArrayItem(Game& g, const std::string& name, int index, const std::string& caption) {
     auto& items = g.shell.Menus.Items;
-    if (g.shell.Menus.Find(name, index)) {
+    if (FindItem(g, name, index)) {
         SetMenuCaption(g, name, index, caption);
         return;
     }
@@ -222,55 +238,56 @@ void ApplyMenuCaptions(Game& g) {
     for (const RoleCaption& rc : kRoleCaptions) SetMenuCaption(g, rc.name, -1, text.*rc.role);
     for (int i = 0; i < g.sound.SoundCount; ++i) {
         const std::string number = std::to_string(i + 1);
-        SetMenuCaption(g, kMoveSoundArray, i, text.MoveSoundItemPrefix + number);
-        SetMenuCaption(g, kGoalSoundArray, i, text.GoalSoundItemPrefix + number);
+        SetMenuCaption(g, mnuOptionsSoundsDefsndSnd, i, text.MoveSoundItemPrefix + number);
+        SetMenuCaption(g, mnuOptionsSoundsGoalsndSnd, i, text.GoalSoundItemPrefix + number);
     }
     g.tk.SetCaption(text.TitleText);
 }
 
 void MenuClick(Game& g, const std::string& name, int index) {
-    if (name == "mnuTopFile") {
+    RequireItemName(name);
+    if (name == mnuTopFile) {
         g.play.AnimationDone = true;
-        SetMenuEnabled(g, "mnuFileUndo", -1, g.play.UndoAvailable);
-    } else if (name == "mnuTopOptions") {
+        SetMenuEnabled(g, mnuFileUndo, -1, g.play.UndoAvailable);
+    } else if (name == mnuTopOptions) {
         RefreshOptionsChecks(g);
-    } else if (name == "mnuTopHelp") {
+    } else if (name == mnuTopHelp) {
         g.play.AnimationDone = true;
-    } else if (name == "mnuFileNewgame") {
+    } else if (name == mnuFileNewgame) {
         NewGameCommand(g);
-    } else if (name == "mnuFileUndo") {
+    } else if (name == mnuFileUndo) {
         UndoLastMove(g);
-    } else if (name == "mnuFileExit") {
+    } else if (name == mnuFileExit) {
         CleanUpAndEnd(g);
-    } else if (name == "mnuOptionsLanguageEnglish") {
+    } else if (name == mnuOptionsLanguageEnglish) {
         SwitchLanguage(g, "EN");
-    } else if (name == "mnuOptionsLanguageGerman") {
+    } else if (name == mnuOptionsLanguageGerman) {
         SwitchLanguage(g, "DE");
-    } else if (name == "mnuOptionsLanguageNorwegian") {
+    } else if (name == mnuOptionsLanguageNorwegian) {
         SwitchLanguage(g, "NO");
-    } else if (name == "mnuOptionsRulesDrawOne") {
+    } else if (name == mnuOptionsRulesDrawOne) {
         ChooseDrawRule(g, 1);
-    } else if (name == "mnuOptionsRulesDrawThree") {
+    } else if (name == mnuOptionsRulesDrawThree) {
         ChooseDrawRule(g, 3);
-    } else if (name == "mnuOptionsLayout") {
+    } else if (name == mnuOptionsLayout) {
         OpenLayoutDialog(g);
-    } else if (name == "mnuHelpHelp") {
+    } else if (name == mnuHelpHelp) {
         g.tk.OpenHelp();
-    } else if (name == "mnuHelpAbout") {
+    } else if (name == mnuHelpAbout) {
         ShowAbout(g);
-    } else if (name == kMoveSoundArray) {
+    } else if (name == mnuOptionsSoundsDefsndSnd) {
         if (index >= 0) ChooseMoveSound(g, index);
-    } else if (name == kGoalSoundArray) {
+    } else if (name == mnuOptionsSoundsGoalsndSnd) {
         if (index >= 0) ChooseGoalSound(g, index);
-    } else if (name == "mnuOptionsSoundsPlaysounds") {
+    } else if (name == mnuOptionsSoundsPlaysounds) {
         TogglePlaySounds(g);
-    } else if (name == "mnuDebugWin") {
+    } else if (name == mnuDebugWin) {
         DebugWinGame(g);
-    } else if (name == "mnuDebugNoshuffle") {
+    } else if (name == mnuDebugNoshuffle) {
         NoShuffleGameCommand(g);
-    } else if (name == "mnuDebugResetsettings") {
+    } else if (name == mnuDebugResetsettings) {
         ResetSettingsCommand(g);
-    } else if (name == "mnuDebugDisabledebug") {
+    } else if (name == mnuDebugDisabledebug) {
         DisableDebugging(g);
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/menu_names.h"
+
 namespace vesk {
 
 struct Game;
@@ -10,7 +12,7 @@ struct Game;
 inline constexpr const char* kSeparatorCaption = "-";
 
 struct MenuItem {
-    std::string Name;    // e.g. "mnuFileUndo"
+    std::string Name;    // one of shell/menu_names.h, e.g. mnuFileUndo
     int Index = -1;      // index within a control array, -1 for a plain item
     std::string Parent;  // name of the menu holding it; empty for a top-level menu
     std::string Caption;
@@ -32,7 +34,13 @@ struct MenuTree {
 // The whole tree with its design captions.
 MenuTree BuildMenuTree();
 
-// Change one item and tell the toolkit.
+// True when `name` is the name of an item of the tree (shell/menu_names.h).
+bool IsMenuItemName(const std::string& name);
+
+// Change one item and tell the toolkit. These, AddMenuArrayItem and MenuClick throw
+// std::logic_error for a name that is no item's: a misspelt name is a fault of the program, never
+// a command that silently does nothing. An item the tree does not hold yet (an array item not
+// added) is left alone.
 void SetMenuCaption(Game& g, const std::string& name, int index, const std::string& caption);
 void SetMenuChecked(Game& g, const std::string& name, int index, bool checked);
 void SetMenuEnabled(Game& g, const std::string& name, int index, bool enabled);

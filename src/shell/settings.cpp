@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "game.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
 #include "shell/menus.h"
+#include "shell/picture_loading.h"
 
 namespace vesk {
 namespace {
@@ -67,7 +68,7 @@ void LoadSettings(Game& g) {
     s.PlaySounds = ParseInteger(Read(g, "PlaySounds", "1")) == 1;
 
     s.DebugMode = Read(g, "Version", kReleaseVersion) != kReleaseVersion;
-    SetMenuVisible(g, "mnuTopDebug", -1, s.DebugMode);
+    SetMenuVisible(g, mnuTopDebug, -1, s.DebugMode);
 
     s.Language = Read(g, "Language", "EN");
     if (s.Language != "NO" && s.Language != "EN" && s.Language != "DE") s.Language = "EN";

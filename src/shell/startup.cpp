@@ -1,15 +1,18 @@
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "game.h"
 #include "model/card.h"
-#include "model/new_game.h"
+#include "model/piles.h"
+#include "play/new_game.h"
 #include "render/picture.h"
-#include "shell/game.h"
 #include "shell/menus.h"
+#include "shell/picture_loading.h"
 #include "shell/settings.h"
+#include "shell/sound_files.h"
 #include "shell/strings.h"
-#include "sound/clips.h"
 
 namespace vesk {
 namespace {
@@ -23,6 +26,8 @@ constexpr const char* kScreenWarning =
     "or higher. You should change the screen\n"
     "resolution before playing this game.";
 constexpr const char* kScreenQuestion = "Do you want to ignore these errors and proceed?";
+constexpr int MaxStyleCount = 255;
+constexpr int16_t NoBackgrounds = -1;
 
 // Asks whether to go on when the screen is too small; false when the user declined.
 bool ConfirmScreenSize(Game& g) {
@@ -39,6 +44,15 @@ void PlaceMainWindow(Game& g) {
     g.tk.SetWindowPosition(g.tk.ScreenWidth() / 2 - g.tk.WindowWidth() / 2, 0);
     g.shell.BoardWidth = g.tk.ClientWidth();
     g.shell.BoardHeight = g.tk.ClientHeight();
+}
+
+int16_t StyleCount(const Picture& sheet) {
+    return static_cast<int16_t>(std::min(sheet.Height() / CardHeight, MaxStyleCount));
+}
+
+int16_t CountBackgrounds(Game& g) {
+    const int count = CountBackgroundFiles(g);
+    return count == 0 ? NoBackgrounds : static_cast<int16_t>(count);
 }
 
 // Runs one shutdown step; a failing step must not keep the later ones from running.
@@ -70,6 +84,32 @@ std::string MakeSettingsSection(const std::string& userName) {
     if (first == std::string::npos) return kDefaultSection;
     const size_t last = userName.find_last_not_of(kBlanks);
     return userName.substr(first, last - first + 1);
+}
+
+void LoadResources(Game& g) {
+    RenderState& r = g.render;
+    LoadSheet(g, r.PipsPicture, PipsSheet);
+    LoadSheet(g, r.FrontsPicture, FrontsSheet);
+    LoadSheet(g, r.BacksPicture, BacksSheet);
+    LoadSheet(g, r.IndexPicture, IndexSheet);
+    LoadSheet(g, r.CourtPicture, CourtSheet);
+    LoadSheet(g, r.GoalPicture, GoalSheet);
+
+    r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+    r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+    r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
+
+    r.FrontStyleCount = StyleCount(r.FrontsPicture);
+    r.BackStyleCount = StyleCount(r.BacksPicture);
+    r.BackgroundCount = CountBackgrounds(g);
+
+    CountSoundFiles(g);
+    ValidateSettings(g);
+
+    r.BackgroundPicture.Path = BackgroundFileName(g, g.settings.BackgroundIndex + 1);
+    LoadImageFile(g, r.BackgroundPicture);
+    LoadWinSounds(g);
+    TileBackground(g);
 }
 
 bool Main(Game& g) {

@@ -10,7 +10,6 @@ inline constexpr int WindowOuterHeight = 524;
 inline constexpr int MinScreenWidth = 800;
 inline constexpr int MinScreenHeight = 600;
 inline constexpr const char* kDefaultSection = "$Default$";
-inline constexpr const char* kApplicationTitle = "Talvira Solitaire";
 
 // True when a screen of this size needs the start-up question.
 bool ScreenTooSmall(int width, int height);
@@ -19,13 +18,16 @@ std::string MakeDataPath(const std::string& programDirectory);
 // The settings section for a login name: trimmed, or "$Default$" when empty.
 std::string MakeSettingsSection(const std::string& userName);
 
+// Start-up's resources: loads the sheets, creates the surfaces, counts styles, backgrounds and
+// sounds, validates the settings, loads the background and the win sounds, and tiles the
+// background.
+void LoadResources(Game& g);
 // The entry procedure: checks the screen, places the window, loads everything and starts the
 // first game. Returns false when the user declined to start on a small screen.
 bool Main(Game& g);
 // Releases all pictures and surfaces, stops sound and saves the settings.
 void CleanUp(Game& g);
-// CleanUp, then end the program.
-[[noreturn]] void CleanUpAndEnd(Game& g);
+// CleanUp followed by the program's end is CleanUpAndEnd, declared with the record (game.h).
 // The window's Unload event (close box) and File > Exit.
 [[noreturn]] void Unload(Game& g);
 

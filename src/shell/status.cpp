@@ -1,12 +1,10 @@
 #include "shell/status.h"
 
-#include "shell/game.h"
+#include "game.h"
+#include "render/status_bar.h"
 
 namespace vesk {
 namespace {
-
-constexpr int TitlePanel = 1;
-constexpr int ClockPanel = 2;
 
 constexpr uint32_t MsPerHour = 3600000;
 constexpr uint32_t MsPerMinute = 60000;
@@ -23,12 +21,6 @@ std::string PadLeft(const std::string& text, size_t width) {
 }
 
 }  // namespace
-
-void LayoutStatusBar(Game& g) {
-    g.tk.SetStatusPanelWidth(TitlePanel, StatusTitlePanelWidth);
-    g.tk.SetStatusPanelWidth(ClockPanel, g.shell.BoardWidth - g.tk.StatusPanelWidth(TitlePanel));
-    g.tk.SetStatusPanelText(TitlePanel, kStatusTitle);
-}
 
 std::string FormatElapsed(uint32_t elapsedMs) {
     const uint32_t hours = elapsedMs / MsPerHour;

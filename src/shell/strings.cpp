@@ -1,8 +1,8 @@
 #include "shell/strings.h"
 
-#include "shell/game.h"
+#include "game.h"
 #include "shell/string_tables.h"
-#include "shell/version.h"
+#include "version.h"
 
 namespace vesk {
 

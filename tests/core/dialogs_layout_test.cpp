@@ -85,7 +85,7 @@ class LayoutDialogTest : public ShellFixture {
             seen.Take(d);
             if (act) act(d);
         };
-        MenuClick(g, "mnuOptionsLayout");
+        MenuClick(g, mnuOptionsLayout);
         return seen;
     }
     std::vector<uint32_t> Board() const { return g.render.BoardSurface.DC.Pixels; }
@@ -141,7 +141,7 @@ TEST_F(LayoutDialogTest, ListsOfferEachStyleAndTheBackgroundsUpToTheFirstGap) {
     EXPECT_EQ(seen.back.Items, (Items{"Back 1", "Back 2", "Back 3"}));
     EXPECT_EQ(seen.bg.Items, (Items{"Background 1", "Background 2", "Background 3"}));
 
-    MenuClick(g, "mnuOptionsLanguageNorwegian");  // the next opening speaks Norwegian
+    MenuClick(g, mnuOptionsLanguageNorwegian);  // the next opening speaks Norwegian
     const Seen norwegian = Open();
     EXPECT_EQ(norwegian.front.Items[3], "Forside 4");
     EXPECT_EQ(norwegian.back.Items[0], "Bakside 1");
@@ -159,10 +159,10 @@ TEST_F(LayoutDialogTest, CaptionsFollowTheLanguageOfTheMoment) {
         const char* bg;
         const char* cancel;
     } cases[] = {
-        {"mnuOptionsLanguageEnglish", "Layout Options", "Card Front", "Card Back", "Background",
+        {mnuOptionsLanguageEnglish, "Layout Options", "Card Front", "Card Back", "Background",
          "Cancel"},
-        {"mnuOptionsLanguageNorwegian", "Utseende", "Forside", "Bakside", "Bakgrunn", "Avbryt"},
-        {"mnuOptionsLanguageGerman", "Graphik", "Vorderseite", "Rückseite", "Hintergrund", "Nein"},
+        {mnuOptionsLanguageNorwegian, "Utseende", "Forside", "Bakside", "Bakgrunn", "Avbryt"},
+        {mnuOptionsLanguageGerman, "Graphik", "Vorderseite", "Rückseite", "Hintergrund", "Nein"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -293,7 +293,7 @@ TEST_F(LayoutDialogTest, CancelOrCloseAfterTryingSeveralStylesChangesNothing) {
             for (int i : {2, 0}) LayoutListClick(d, LayoutList::Background, i);
             if (!close) LayoutCancelClick(d);  // else the fake closes it with the close button
         };
-        MenuClick(game, "mnuOptionsLayout");
+        MenuClick(game, mnuOptionsLayout);
         EXPECT_EQ(game.settings.FrontStyle, 1);
         EXPECT_EQ(game.settings.BackStyle, 0);
         EXPECT_EQ(game.settings.BackgroundIndex, 0);

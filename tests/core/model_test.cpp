@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/new_game.h"
-#include "shell/game.h"
+#include "game.h"
+#include "model/shuffle.h"
+#include "play/new_game.h"
 #include "support/fake_toolkit.h"
 
 namespace vesk {

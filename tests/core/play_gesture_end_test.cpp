@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "support/pile_invariants.h"
@@ -39,7 +39,7 @@ struct GestureEndTest : ::testing::Test, GestureTable {};
 TEST_F(GestureEndTest, NewGameWhileACardIsHeldDealsItOnlyOnce) {
     PressColumn7Top();
     Move(kColumn7X + kGrab + 5, kColumn7TopY + kGrab + 5);
-    MenuClick(g, "mnuFileNewgame");  // answered Yes
+    MenuClick(g, mnuFileNewgame);  // answered Yes
     EXPECT_EQ(g.play.DragCount, 0);
     EXPECT_FALSE(g.play.Dragging);
     Move(kColumn7X, kColumn7TopY + 40);
@@ -57,7 +57,7 @@ TEST_F(GestureEndTest, NewGameAnsweredNoWhileACardIsHeldPutsItBackAndChangesNoth
     PressColumn7Top();
     Move(kColumn2X + kGrab, kColumn2DropY + kGrab);
     tk.answers = {MsgResult::No};
-    MenuClick(g, "mnuFileNewgame");
+    MenuClick(g, mnuFileNewgame);
     EXPECT_EQ(pile(LastColumn).Count, 7);
     EXPECT_TRUE(ShowsFace(window(), kColumn7X, kColumn7TopY, CardOf(2, 2)));
     EXPECT_EQ(CardsOf(3), column3);
@@ -72,7 +72,7 @@ TEST_F(GestureEndTest, NoShuffleGameWhileACardIsHeldIgnoresItsRelease) {
     PressColumn7Top();
     const int x = kColumn2X + kGrab, y = kColumn2DropY + kGrab;  // the two fits on the three
     Move(x, y);
-    MenuClick(g, "mnuDebugNoshuffle");
+    MenuClick(g, mnuDebugNoshuffle);
     Release(x, y);
     EXPECT_EQ(pile(2).Count, 2);
     EXPECT_EQ(pile(LastColumn).Count, 7);
@@ -92,7 +92,7 @@ TEST_F(GestureEndTest, WinGameWhileAnAceIsHeldTakesNoFourteenthCard) {
         foundationDuringCelebration = pile(FirstFoundation).Count;
         EXPECT_EQ(pile(1).Count, 1);  // the ace went back to its column when the win began
     };
-    MenuClick(g, "mnuDebugWin");  // the question after it is answered Yes
+    MenuClick(g, mnuDebugWin);  // the question after it is answered Yes
     EXPECT_EQ(foundationDuringCelebration, FoundationCapacity);
     ExpectWhole();
 }
@@ -127,7 +127,7 @@ TEST_F(GestureEndTest, ReleasesAndMovesLeftOverFromBeforeADealDoNothing) {
     // A right press on the ace of column 1, released after a deal that puts an ace there again:
     // no auto-move, and no Options refresh either.
     MouseDown(g, ButtonRight, 0, ColumnLeft + kGrab, ColumnTop + kGrab);
-    MenuClick(g, "mnuDebugNoshuffle");
+    MenuClick(g, mnuDebugNoshuffle);
     const int eventPasses = tk.processEventsCount;
     MouseUp(g, ButtonRight, 0, ColumnLeft + kGrab, ColumnTop + kGrab);
     EXPECT_EQ(pile(FirstFoundation).Count, 0);
@@ -136,7 +136,7 @@ TEST_F(GestureEndTest, ReleasesAndMovesLeftOverFromBeforeADealDoNothing) {
     // A window drag cut short by a deal moves the window no further.
     Press(kEmptyX, kEmptyY);
     ASSERT_TRUE(g.play.Dragging);
-    MenuClick(g, "mnuDebugNoshuffle");
+    MenuClick(g, mnuDebugNoshuffle);
     const int left = tk.windowLeft, top = tk.windowTop;
     Move(kEmptyX + 50, kEmptyY - 50);
     Release(kEmptyX + 50, kEmptyY - 50);

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "support/play_fixture.h"
 
 namespace vesk::test {

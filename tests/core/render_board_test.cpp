@@ -7,7 +7,8 @@
 
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/status.h"
+#include "render/status_bar.h"
+#include "shell/paint.h"
 #include "support/fixture_sheets.h"
 
 namespace vesk {

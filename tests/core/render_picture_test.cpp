@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "render/picture.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 #include "shell/startup.h"
 #include "support/fake_toolkit.h"
 #include "support/fixture_sheets.h"
@@ -53,8 +54,8 @@ TEST_F(RenderPictureTest, LoadsPixelsAndSizeAndMakesThemOpaque) {
     tk.pictures["/data/a.bmp"] = decoded;
     const Picture p = Load("/data/a.bmp");
     EXPECT_EQ(p.Path, "/data/a.bmp");
-    EXPECT_EQ(p.Width, 3);
-    EXPECT_EQ(p.Height, 2);
+    EXPECT_EQ(p.Width(), 3);
+    EXPECT_EQ(p.Height(), 2);
     EXPECT_EQ(p.DC.At(2, 1), SheetPixel(Sheet::Court, 2, 1));
     EXPECT_EQ(p.DC.At(1, 1), SheetPixel(Sheet::Court, 1, 1));
     EXPECT_TRUE(tk.messageBoxes.empty());
@@ -65,8 +66,8 @@ TEST_F(RenderPictureTest, MissingFileLeavesALoadedRecordUnchanged) {
     Picture p = Load("/data/a.bmp");
     p.Path = "/data/missing.bmp";
     LoadImageFile(g, p);
-    EXPECT_EQ(p.Width, 4);
-    EXPECT_EQ(p.Height, 5);
+    EXPECT_EQ(p.Width(), 4);
+    EXPECT_EQ(p.Height(), 5);
     EXPECT_EQ(p.DC.At(3, 4), 0xFF123456u);
     EXPECT_TRUE(tk.messageBoxes.empty());
 }
@@ -107,8 +108,8 @@ TEST_F(RenderPictureTest, UndecodableFileAnsweredYesGoesOnWithAnEmptyRecord) {
         EXPECT_EQ(box.Buttons, MsgButtons::YesNoOnly);
         EXPECT_EQ(box.Icon, MsgIcon::Question);
         EXPECT_TRUE(p.DC.IsNull()) << which;
-        EXPECT_EQ(p.Width, 0);
-        EXPECT_EQ(p.Height, 0);
+        EXPECT_EQ(p.Width(), 0);
+        EXPECT_EQ(p.Height(), 0);
         EXPECT_EQ(local.endCount, 0);
     }
 }
@@ -128,8 +129,8 @@ TEST_F(RenderPictureTest, UndecodableFileAnsweredNoCleansUpAndEnds) {
 TEST_F(RenderPictureTest, CreateSurfaceMakesASurfaceOfTheAskedSize) {
     const Picture s = CreateSurface(g, 128, 376);
     EXPECT_TRUE(s.Path.empty());
-    EXPECT_EQ(s.Width, 128);
-    EXPECT_EQ(s.Height, 376);
+    EXPECT_EQ(s.Width(), 128);
+    EXPECT_EQ(s.Height(), 376);
     EXPECT_EQ(s.DC.Width, 128);
     EXPECT_EQ(s.DC.Height, 376);
     EXPECT_EQ(s.DC.Pixels.size(), 128u * 376u);
@@ -145,8 +146,8 @@ TEST_F(RenderPictureTest, CreateSurfaceReportsSizesItCannotMake) {
         tk.messageBoxes.clear();
         const Picture s = CreateSurface(g, c.w, c.h);
         EXPECT_TRUE(s.DC.IsNull());
-        EXPECT_EQ(s.Width, c.keptW);
-        EXPECT_EQ(s.Height, c.keptH);
+        EXPECT_EQ(s.Width(), c.keptW);
+        EXPECT_EQ(s.Height(), c.keptH);
         ASSERT_EQ(tk.messageBoxes.size(), 1u);
         EXPECT_EQ(tk.messageBoxes[0].Text, "Failed to create memory bitmap!");
         EXPECT_EQ(tk.messageBoxes[0].Title, kApplicationTitle);
@@ -159,13 +160,13 @@ TEST_F(RenderPictureTest, FreeImageTwiceAndOnAnEmptyRecordIsHarmless) {
     Picture p = Load("/data/a.bmp");
     FreeImage(p);
     EXPECT_TRUE(p.DC.IsNull());
-    EXPECT_EQ(p.Width, 0);
-    EXPECT_EQ(p.Height, 0);
+    EXPECT_EQ(p.Width(), 0);
+    EXPECT_EQ(p.Height(), 0);
     EXPECT_EQ(p.Path, "/data/a.bmp");  // a reload reads the same file
     FreeImage(p);
     EXPECT_TRUE(p.DC.IsNull());
     LoadImageFile(g, p);
-    EXPECT_EQ(p.Width, 4);
+    EXPECT_EQ(p.Width(), 4);
 }
 
 TEST_F(RenderPictureTest, TilesWholeCopiesFromTheTopLeftAndFreesThePicture) {
@@ -191,7 +192,7 @@ TEST_F(RenderPictureTest, TilesWholeCopiesFromTheTopLeftAndFreesThePicture) {
                     << c.w << " at " << x << "," << y;
         EXPECT_EQ(bg.At(639, 479), SheetPixel(Sheet::Background, 639 % c.w, 479 % c.h));
         EXPECT_TRUE(g.render.BackgroundPicture.DC.IsNull());
-        EXPECT_EQ(g.render.BackgroundPicture.Width, 0);
+        EXPECT_EQ(g.render.BackgroundPicture.Width(), 0);
     }
 }
 
@@ -246,8 +247,8 @@ TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackgro
     LoadResources(g);
     const RenderState& r = g.render;
     EXPECT_EQ(r.PipsPicture.Path, "/data/SORT.BMP");
-    EXPECT_EQ(r.GoalPicture.Width, 256);
-    EXPECT_EQ(r.CourtPicture.Height, 70);
+    EXPECT_EQ(r.GoalPicture.Width(), 256);
+    EXPECT_EQ(r.CourtPicture.Height(), 70);
     EXPECT_EQ(r.FrontStyleCount, test::kFixtureFrontStyles);
     EXPECT_EQ(r.BackStyleCount, test::kFixtureBackStyles);
     EXPECT_EQ(r.BackgroundCount, 2);

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "shell/about.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
+#include "shell/paint.h"
 #include "shell/startup.h"
 #include "shell/status.h"
 #include "support/play_fixture.h"
@@ -104,7 +105,7 @@ TEST(AboutCasesTest, FramesTileTheLogoFromOneTileAboveAndLeftAndScrollRightAndUp
         t.during = [&](size_t frame) {
             if (frame == 3) KeyDown(t.g, 'A', 0);
         };
-        MenuClick(t.g, "mnuHelpAbout");
+        MenuClick(t.g, mnuHelpAbout);
         ASSERT_EQ(t.frames.size(), 3u);
         EXPECT_TRUE(ShowsLogoFrame(t.frames[0], w, h, 0, 0)) << w;
         EXPECT_TRUE(ShowsLogoFrame(t.frames[1], w, h, 2, -1)) << w;
@@ -121,9 +122,9 @@ TEST(AboutCasesTest, PressKeyOrMenuEndsItAndTheBoardComesBackPixelForPixel) {
     } enders[] = {
         {"press on a card", [&](Game& g) { MouseDown(g, ButtonLeft, 0, cardX, cardY); }},
         {"a key", [](Game& g) { KeyDown(g, 'A', 0); }},
-        {"File menu", [](Game& g) { MenuClick(g, "mnuTopFile"); }},
-        {"Options menu", [](Game& g) { MenuClick(g, "mnuTopOptions"); }},
-        {"Help menu", [](Game& g) { MenuClick(g, "mnuTopHelp"); }},
+        {"File menu", [](Game& g) { MenuClick(g, mnuTopFile); }},
+        {"Options menu", [](Game& g) { MenuClick(g, mnuTopOptions); }},
+        {"Help menu", [](Game& g) { MenuClick(g, mnuTopHelp); }},
     };
     for (const auto& e : enders) {
         SCOPED_TRACE(e.name);
@@ -135,7 +136,7 @@ TEST(AboutCasesTest, PressKeyOrMenuEndsItAndTheBoardComesBackPixelForPixel) {
         t.during = [&](size_t frame) {
             if (frame == 2) e.end(t.g);
         };
-        MenuClick(t.g, "mnuHelpAbout");
+        MenuClick(t.g, mnuHelpAbout);
         EXPECT_EQ(t.frames.size(), 2u);
         EXPECT_NE(t.frames[0].Pixels, window);  // the logo was shown
         EXPECT_TRUE(t.g.play.AnimationDone);
@@ -150,10 +151,10 @@ TEST(AboutCasesTest, PressKeyOrMenuEndsItAndTheBoardComesBackPixelForPixel) {
 TEST_F(AboutTest, OpeningTheDebugMenuDoesNotEndIt) {
     AddLogo(40, 30);
     during = [&](size_t frame) {
-        if (frame == 2) MenuClick(g, "mnuTopDebug");
+        if (frame == 2) MenuClick(g, mnuTopDebug);
         if (frame == 5) KeyDown(g, 'A', 0);
     };
-    MenuClick(g, "mnuHelpAbout");
+    MenuClick(g, mnuHelpAbout);
     EXPECT_EQ(frames.size(), 5u);
 }
 
@@ -164,7 +165,7 @@ TEST_F(AboutTest, FramesArePacedFiveTicksApartAlsoAcrossTheClockWrap) {
     during = [&](size_t frame) {
         if (frame == 40) KeyDown(g, 'A', 0);
     };
-    MenuClick(g, "mnuHelpAbout");
+    MenuClick(g, mnuHelpAbout);
     // Per frame: events while fewer than 5 ticks have passed (4 reads), then once more; each
     // recorded call is one processing of events.
     EXPECT_EQ(frames.size(), 40u);
@@ -177,7 +178,7 @@ TEST_F(AboutTest, FramesArePacedFiveTicksApartAlsoAcrossTheClockWrap) {
 TEST_F(AboutTest, WithoutALogoNothingShowsAndTheNextClickIsAnOrdinaryOne) {
     const std::vector<uint32_t> window = this->window().Pixels;
     const int stock = pile(StockPile).Count;
-    MenuClick(g, "mnuHelpAbout");
+    MenuClick(g, mnuHelpAbout);
     EXPECT_TRUE(g.play.AnimationDone);
     EXPECT_EQ(tk.processEventsCount, 0);
     EXPECT_TRUE(tk.shownRects.empty());
@@ -193,10 +194,10 @@ TEST(AboutCasesTest, AnEmptyLogoAsksWhetherToGoOn) {
         t.tk.answers = {answer};
         const std::vector<uint32_t> window = t.window().Pixels;
         if (answer == MsgResult::No) {
-            EXPECT_THROW(MenuClick(t.g, "mnuHelpAbout"), ProgramEnded);
+            EXPECT_THROW(MenuClick(t.g, mnuHelpAbout), ProgramEnded);
             EXPECT_GT(t.tk.settingsWrites, 0);
         } else {
-            MenuClick(t.g, "mnuHelpAbout");
+            MenuClick(t.g, mnuHelpAbout);
             EXPECT_TRUE(t.g.play.AnimationDone);
             EXPECT_EQ(t.window().Pixels, window);
         }
@@ -214,17 +215,17 @@ TEST_F(AboutTest, ASecondAboutStartedInsideTheFirstEndsBoth) {
     during = [&](size_t frame) {
         if (frame == 2) {
             // The user opens Help, which ends the first, and chooses About again.
-            MenuClick(g, "mnuTopHelp");
+            MenuClick(g, mnuTopHelp);
             ++depth;
             acting = false;
-            MenuClick(g, "mnuHelpAbout");
+            MenuClick(g, mnuHelpAbout);
             acting = true;
             deepest = std::max(deepest, depth);
             --depth;
         }
         if (frame == 4) KeyDown(g, 'A', 0);
     };
-    MenuClick(g, "mnuHelpAbout");
+    MenuClick(g, mnuHelpAbout);
     EXPECT_EQ(deepest, 1);
     // Frames 3 and 4 belong to the second; the first drew nothing after it.
     EXPECT_EQ(frames.size(), 4u);
@@ -238,7 +239,7 @@ TEST_F(AboutTest, ClosingTheWindowDuringItEndsTheProgramThroughCleanUp) {
     during = [&](size_t frame) {
         if (frame == 2) Unload(g);
     };
-    EXPECT_THROW(MenuClick(g, "mnuHelpAbout"), ProgramEnded);
+    EXPECT_THROW(MenuClick(g, mnuHelpAbout), ProgramEnded);
     EXPECT_EQ(tk.endCount, 1);
     EXPECT_GT(tk.settingsWrites, 0);
     EXPECT_EQ(frames.size(), 2u);
@@ -249,11 +250,11 @@ TEST(AboutCasesTest, CommandsArrivingDuringItLeaveABoardThatMatchesTheGame) {
         const char* name;
         std::function<void(Game&)> command;
     } commands[] = {
-        {"new game", [](Game& g) { MenuClick(g, "mnuFileNewgame"); }},
-        {"draw three", [](Game& g) { MenuClick(g, "mnuOptionsRulesDrawThree"); }},
-        {"reset settings", [](Game& g) { MenuClick(g, "mnuDebugResetsettings"); }},
-        {"layout OK", [](Game& g) { MenuClick(g, "mnuOptionsLayout"); }},
-        {"undo", [](Game& g) { MenuClick(g, "mnuFileUndo"); }},
+        {"new game", [](Game& g) { MenuClick(g, mnuFileNewgame); }},
+        {"draw three", [](Game& g) { MenuClick(g, mnuOptionsRulesDrawThree); }},
+        {"reset settings", [](Game& g) { MenuClick(g, mnuDebugResetsettings); }},
+        {"layout OK", [](Game& g) { MenuClick(g, mnuOptionsLayout); }},
+        {"undo", [](Game& g) { MenuClick(g, mnuFileUndo); }},
         {"clock tick", [](Game& g) { TimerTick(g); }},
         {"paint", [](Game& g) { Paint(g); }},
     };
@@ -267,7 +268,7 @@ TEST(AboutCasesTest, CommandsArrivingDuringItLeaveABoardThatMatchesTheGame) {
             if (frame == 2) c.command(t.g);
             if (frame == 4) KeyDown(t.g, 'A', 0);
         };
-        MenuClick(t.g, "mnuHelpAbout");
+        MenuClick(t.g, mnuHelpAbout);
         EXPECT_TRUE(t.g.play.AnimationDone);
         const std::vector<uint32_t> shown = t.window().Pixels;
         EXPECT_EQ(shown, t.board().Pixels);

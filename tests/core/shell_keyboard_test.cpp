@@ -14,7 +14,7 @@ class KeyboardTest : public test::ShellFixture {
     void Type(const std::string& text) {
         for (char c : text) KeyDown(g, std::toupper(static_cast<unsigned char>(c)), 0);
     }
-    bool DebugMenuShown() { return Menu("mnuTopDebug").Visible; }
+    bool DebugMenuShown() { return Menu(mnuTopDebug).Visible; }
 };
 
 TEST_F(KeyboardTest, PTogglesThePauseAndEscapeMinimizesEvenWhilePaused) {
@@ -39,11 +39,11 @@ TEST_F(KeyboardTest, UnlockingPhraseShowsTheDebugMenuAfterAnyPrefix) {
     for (const char* typed : {"reveal the tools", "xyz REVEAL THE TOOLS", "ReVeAl tHe ToOlS"}) {
         SCOPED_TRACE(typed);
         g.settings.DebugMode = false;
-        SetMenuVisible(g, "mnuTopDebug", -1, false);
+        SetMenuVisible(g, mnuTopDebug, -1, false);
         Type(typed);
         EXPECT_TRUE(g.settings.DebugMode);
         EXPECT_TRUE(DebugMenuShown());
-        EXPECT_TRUE(tk.menus.Find("mnuTopDebug")->Visible);
+        EXPECT_TRUE(tk.menus.Find(mnuTopDebug)->Visible);
         EXPECT_TRUE(g.shell.TypedKeys.empty());
     }
 }

@@ -25,7 +25,7 @@ TEST_F(SettingsTest, MissingKeysGiveTheFirstRunDefaults) {
     EXPECT_EQ(s.Language, "EN");
     EXPECT_TRUE(s.PlaySounds);
     EXPECT_FALSE(s.DebugMode);
-    EXPECT_FALSE(tk.menus.Find("mnuTopDebug")->Visible);
+    EXPECT_FALSE(tk.menus.Find(mnuTopDebug)->Visible);
     EXPECT_EQ(tk.settingsWrites, 0);
 }
 
@@ -87,8 +87,8 @@ TEST_F(SettingsTest, LanguageMustMatchACodeExactly) {
 TEST_F(SettingsTest, DebugVersionShowsTheDebugMenu) {
     StoreSetting("Version", "Debug");
     LoadSettings(g);
-    EXPECT_TRUE(Menu("mnuTopDebug").Visible);
-    EXPECT_TRUE(tk.menus.Find("mnuTopDebug")->Visible);
+    EXPECT_TRUE(Menu(mnuTopDebug).Visible);
+    EXPECT_TRUE(tk.menus.Find(mnuTopDebug)->Visible);
 }
 
 TEST_F(SettingsTest, ValidationBringsChoicesIntoRange) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sound/clips.h"
+#include "shell/sound_files.h"
 #include "support/shell_fixture.h"
 
 namespace vesk {
@@ -74,7 +74,7 @@ TEST_F(StartupTest, MainPlacesTheWindowLoadsEverythingAndDeals) {
     EXPECT_EQ(g.render.Window.Height, 486);
     EXPECT_EQ(g.render.Window.Presenter, &tk);
     EXPECT_EQ(tk.caption, "Talvira Solitaire 1.01");
-    EXPECT_TRUE(tk.menus.Find("mnuTopDebug")->Visible);
+    EXPECT_TRUE(tk.menus.Find(mnuTopDebug)->Visible);
     EXPECT_EQ(g.sound.SoundCount, 3);
     EXPECT_EQ(g.sound.MoveSound, tk.files["/opt/vesk/Snd3.wav"]);
     EXPECT_EQ(g.sound.GoalSound, tk.files["/opt/vesk/Snd2.wav"]);
@@ -94,10 +94,10 @@ TEST_F(StartupTest, FirstSoundItemKeepsItsDesignCaptionUntilTheLanguageChanges) 
     StoreSetting("Language", "DE");
     ASSERT_TRUE(Main(g));
     EXPECT_EQ(tk.caption, "Talvira Patience 1.01");
-    EXPECT_EQ(tk.menus.Find("mnuOptionsSoundsGoalsndSnd", 0)->Caption, "Sound 1");
-    EXPECT_EQ(tk.menus.Find("mnuOptionsSoundsGoalsndSnd", 1)->Caption, "Laut 2");
-    MenuClick(g, "mnuOptionsLanguageGerman");
-    EXPECT_EQ(tk.menus.Find("mnuOptionsSoundsGoalsndSnd", 0)->Caption, "Laut 1");
+    EXPECT_EQ(tk.menus.Find(mnuOptionsSoundsGoalsndSnd, 0)->Caption, "Sound 1");
+    EXPECT_EQ(tk.menus.Find(mnuOptionsSoundsGoalsndSnd, 1)->Caption, "Laut 2");
+    MenuClick(g, mnuOptionsLanguageGerman);
+    EXPECT_EQ(tk.menus.Find(mnuOptionsSoundsGoalsndSnd, 0)->Caption, "Laut 1");
 }
 
 TEST(DataPathTest, EndsInExactlyOneSeparator) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "render/status_bar.h"
 #include "shell/status.h"
 #include "support/shell_fixture.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/sound_files.h"
 #include "sound/clips.h"
 #include "support/shell_fixture.h"
 
@@ -36,7 +37,7 @@ TEST_F(SoundClipsTest, CountingStopsAtTheFirstGapAndAddsMenuItems) {
 
         CountSoundFiles(game);
         EXPECT_EQ(game.sound.SoundCount, c.count);
-        for (const char* array : {"mnuOptionsSoundsDefsndSnd", "mnuOptionsSoundsGoalsndSnd"}) {
+        for (const char* array : {mnuOptionsSoundsDefsndSnd, mnuOptionsSoundsGoalsndSnd}) {
             std::vector<std::string> shown;
             for (int i = 0; const MenuItem* item = tk.menus.Find(array, i); ++i) {
                 shown.push_back(item->Caption);
@@ -51,9 +52,9 @@ TEST_F(SoundClipsTest, AddedItemsTakeTheLanguagesPrefixes) {
     LoadLanguageStrings(g);
     AddSoundFiles({1, 2});
     CountSoundFiles(g);
-    EXPECT_EQ(Menu("mnuOptionsSoundsDefsndSnd", 1).Caption, "Sound 2");
-    EXPECT_EQ(Menu("mnuOptionsSoundsGoalsndSnd", 1).Caption, "Laut 2");
-    EXPECT_EQ(Menu("mnuOptionsSoundsGoalsndSnd", 0).Caption, "Sound 1");
+    EXPECT_EQ(Menu(mnuOptionsSoundsDefsndSnd, 1).Caption, "Sound 2");
+    EXPECT_EQ(Menu(mnuOptionsSoundsGoalsndSnd, 1).Caption, "Laut 2");
+    EXPECT_EQ(Menu(mnuOptionsSoundsGoalsndSnd, 0).Caption, "Sound 1");
 }
 
 TEST_F(SoundClipsTest, SoundFileNamesAreDecimalInTheDataDirectory) {
@@ -98,15 +99,15 @@ TEST_F(SoundClipsTest, ChoosingASoundStopsPlaybackThenReloadsWithoutPlaying) {
     AddSoundFiles({1, 2});
     g.sound.MoveSound = {9, 9};
     g.sound.GoalSound = {8};
-    MenuClick(g, "mnuOptionsSoundsDefsndSnd", 1);
+    MenuClick(g, mnuOptionsSoundsDefsndSnd, 1);
     EXPECT_EQ(g.settings.MoveSoundIndex, 1);
     EXPECT_EQ(g.sound.MoveSound, tk.files["/opt/vesk/Snd2.wav"]);
     EXPECT_EQ(tk.stopSoundCount, 1);
     EXPECT_EQ(tk.processEventsCount, 1);
     EXPECT_TRUE(tk.sounds.empty());
 
-    MenuClick(g, "mnuOptionsSoundsGoalsndSnd", 1);
-    MenuClick(g, "mnuOptionsSoundsGoalsndSnd", 1);  // the checked item reloads the same file
+    MenuClick(g, mnuOptionsSoundsGoalsndSnd, 1);
+    MenuClick(g, mnuOptionsSoundsGoalsndSnd, 1);  // the checked item reloads the same file
     EXPECT_EQ(g.settings.GoalSoundIndex, 1);
     EXPECT_EQ(g.sound.GoalSound, tk.files["/opt/vesk/Snd2.wav"]);
     EXPECT_EQ(tk.stopSoundCount, 3);
@@ -114,7 +115,7 @@ TEST_F(SoundClipsTest, ChoosingASoundStopsPlaybackThenReloadsWithoutPlaying) {
 
 TEST_F(SoundClipsTest, ChoosingAVanishedFileEndsTheProgram) {
     AddSoundFiles({1});
-    EXPECT_THROW(MenuClick(g, "mnuOptionsSoundsDefsndSnd", 1), ProgramEnded);
+    EXPECT_THROW(MenuClick(g, mnuOptionsSoundsDefsndSnd, 1), ProgramEnded);
     EXPECT_EQ(tk.messageBoxes.at(0).Text, "Unable to load file /opt/vesk/Snd2.wav");
 }
 
@@ -125,12 +126,12 @@ TEST_F(SoundClipsTest, PlayingObeysThePlaySoundsSwitch) {
     EXPECT_EQ(tk.sounds[0].Clip, clip);
     EXPECT_EQ(tk.sounds[0].Mode, SoundMode::Async);
 
-    MenuClick(g, "mnuOptionsSoundsPlaysounds");
+    MenuClick(g, mnuOptionsSoundsPlaysounds);
     EXPECT_FALSE(g.settings.PlaySounds);
     PlaySoundClip(g, clip);
     EXPECT_EQ(tk.sounds.size(), 1u);
 
-    MenuClick(g, "mnuOptionsSoundsPlaysounds");
+    MenuClick(g, mnuOptionsSoundsPlaysounds);
     PlaySoundClip(g, clip);
     EXPECT_EQ(tk.sounds.size(), 2u);
 }

@@ -64,7 +64,7 @@ class AboutTest : public QObject {
             ended = g().play.AnimationDone;
             if (endsTheAnimation) g().play.AnimationDone = true;
         });
-        game->Find<QAction>("mnuHelpAbout")->trigger();
+        game->Find<QAction>(mnuHelpAbout)->trigger();
         QVERIFY(logoShown);
         QVERIFY(running);
         QCOMPARE(ended, endsTheAnimation);
@@ -99,8 +99,8 @@ class AboutTest : public QObject {
             {"key", [&] { QTest::keyClick(window, Qt::Key_A); }},
             {"File menu",
              [&] {
-                 QVERIFY(game->OpenTopMenu("mnuTopFile"));
-                 game->Find<QMenu>("mnuTopFile")->hide();
+                 QVERIFY(game->OpenTopMenu(mnuTopFile));
+                 game->Find<QMenu>(mnuTopFile)->hide();
              }},
         };
         for (const auto& e : enders) {
@@ -128,7 +128,7 @@ class AboutTest : public QObject {
         game->Stop();
         QVERIFY(game->Start(std::make_unique<NoLogoToolkit>(noLogoDir.path())));
         const QImage before = game->ScreenBoard();
-        game->Find<QAction>("mnuHelpAbout")->trigger();
+        game->Find<QAction>(mnuHelpAbout)->trigger();
         QVERIFY(g().play.AnimationDone);
         QCOMPARE(game->ScreenBoard(), before);
 

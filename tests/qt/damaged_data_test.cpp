@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "game.h"
 #include "model/piles.h"
 #include "play/play.h"
 #include "qt/board_widget.h"
@@ -21,8 +22,9 @@
 #include "qt/qt_toolkit.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 #include "support/toolkit_on_data.h"
 
 using namespace vesk;

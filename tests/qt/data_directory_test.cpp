@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "platform/user_name.h"
@@ -15,7 +16,6 @@
 #include "qt/settings_store.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 #include "support/toolkit_on_data.h"
 
@@ -151,7 +151,7 @@ class DataDirectoryTest : public QObject {
             {R().GoalPicture, GoalSheet, GoalSheet.Height},
         };
         for (const auto& s : sheets) {
-            QVERIFY2(s.sheet.Width == s.layout.Width && s.sheet.Height == s.height,
+            QVERIFY2(s.sheet.Width() == s.layout.Width && s.sheet.Height() == s.height,
                      s.layout.FileName);
         }
         QCOMPARE(int(R().FrontStyleCount), kGeneratedFronts);

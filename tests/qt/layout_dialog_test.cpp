@@ -49,7 +49,7 @@ class LayoutDialogTest : public QObject {
             act(dialog);
             if (dialog->isVisible()) dialog->reject();
         });
-        game->Find<QAction>("mnuOptionsLayout")->trigger();
+        game->Find<QAction>(mnuOptionsLayout)->trigger();
         QVERIFY(ran);
         QVERIFY(!game->w()->findChild<LayoutWindow*>());  // gone with its dialog
     }
@@ -131,11 +131,11 @@ class LayoutDialogTest : public QObject {
             const char* cancel;
             const char* firstBg;
         } cases[] = {
-            {"mnuOptionsLanguageEnglish", "Layout Options", "Card Front", "Card Back", "Background",
+            {mnuOptionsLanguageEnglish, "Layout Options", "Card Front", "Card Back", "Background",
              "Cancel", "Background 1"},
-            {"mnuOptionsLanguageGerman", "Graphik", "Vorderseite", "Rückseite", "Hintergrund",
-             "Nein", "Hintergrund 1"},
-            {"mnuOptionsLanguageNorwegian", "Utseende", "Forside", "Bakside", "Bakgrunn", "Avbryt",
+            {mnuOptionsLanguageGerman, "Graphik", "Vorderseite", "Rückseite", "Hintergrund", "Nein",
+             "Hintergrund 1"},
+            {mnuOptionsLanguageNorwegian, "Utseende", "Forside", "Bakside", "Bakgrunn", "Avbryt",
              "Bakgrunn 1"},
         };
         for (const auto& c : cases) {
@@ -215,7 +215,7 @@ class LayoutDialogTest : public QObject {
                  SheetColour(g().render.BacksPicture, 20, 2 * CardHeight + 30));
         QVERIFY(!QFile::exists(game->IniFile()));  // saved only at shutdown
 
-        game->Find<QAction>("mnuFileExit")->trigger();
+        game->Find<QAction>(mnuFileExit)->trigger();
         QCOMPARE(game->programEnds, 1);
         Restart();
         QCOMPARE(int(g().settings.BackStyle), 2);

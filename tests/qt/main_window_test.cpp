@@ -5,61 +5,31 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
-#include <memory>
 #include <vector>
 
+#include "game.h"
 #include "model/piles.h"
 #include "platform/sound_player.h"
-#include "platform/user_name.h"
 #include "qt/board_widget.h"
 #include "qt/qt_toolkit.h"
-#include "qt/settings_store.h"
-#include "shell/game.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
+#include "support/qt_game.h"
 
 using namespace vesk;
 
 // A letter of another alphabet: Qt reports it by its upper-case code point.
 constexpr auto kCyrillicZhe = static_cast<Qt::Key>(0x0416);
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public test::QtGame {
     Q_OBJECT
 
   private:
-    QTemporaryDir settingsDir;
-    std::unique_ptr<QtToolkit> tk;
-    std::unique_ptr<Game> g;
-    std::vector<MessageRequest> prompts;
-    std::deque<MsgResult> answers;
-    int programEnds = 0;
-
-    MainWindow* w() const { return tk->Window(); }
-    BoardWidget* board() const { return w()->Board(); }
-    QString iniFile() const { return settingsDir.path() + "/VeskSol/VeskSol.ini"; }
-
-    // A board point in the window's coordinates, for events sent to the window.
-    QPoint OnWindow(int x, int y) const { return board()->mapTo(w(), QPoint(x, y)); }
-
-    // What the screen shows of the board, read without asking the widget to paint.
-    QImage ScreenBoard() const {
-        const QRect r = board()->geometry();
-        return w()
-            ->screen()
-            ->grabWindow(w()->winId(), r.x(), r.y(), r.width(), r.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
     // Every pile's cards as (suit, rank, face) from bottom to top.
     static std::vector<std::vector<int>> PileContents(const Game& game) {
         std::vector<std::vector<int>> piles;
@@ -75,60 +45,23 @@ class MainWindowTest : public QObject {
         return piles;
     }
 
-    template <class T>
-    T* Find(const char* name) const {
-        return w()->findChild<T*>(QString::fromLatin1(name));
-    }
-
+    // Opens a top-level menu by clicking it in the menu bar, as QtGame does, then closes it.
     void OpenTopMenu(const char* name) {
-        QMenu* menu = Find<QMenu>(name);
-        QVERIFY(menu);
-        QMenuBar* bar = w()->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(menu->menuAction()).center());
-        QTRY_VERIFY(menu->isVisible());
-        menu->hide();
+        QVERIFY(QtGame::OpenTopMenu(name));
+        Find<QMenu>(name)->hide();
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir.isValid());
-        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-    }
-
     void init() {
-        QFile::remove(iniFile());
+        QFile::remove(IniFile());
         prompts.clear();
         answers.clear();
         programEnds = 0;
-        QtToolkit::messagePrompt = [this](QWidget*, const MessageRequest& request) {
-            prompts.push_back(request);
-            if (answers.empty()) {
-                return request.Buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
-            }
-            const MsgResult answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-        QtToolkit::endProgramHook = [this] { ++programEnds; };
-
-        tk = std::make_unique<QtToolkit>();
-        g = std::make_unique<Game>(*tk);
-        tk->Attach(*g);
-        QVERIFY(Main(*g));
-        QVERIFY(w());
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
-        w()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w()));
+        QVERIFY(Start());
         QVERIFY2(prompts.empty(), "start-up asked a question");
     }
 
-    void cleanup() {
-        tk.reset();  // the window first: it refers to the game
-        g.reset();
-        QtToolkit::messagePrompt = nullptr;
-        QtToolkit::endProgramHook = nullptr;
-    }
+    void cleanup() { Stop(); }
 
     // First of the tests, so no earlier one has played a sound in this process.
     void startUpLeavesTheAudioLibrariesUnloaded() {
@@ -168,66 +101,67 @@ class MainWindowTest : public QObject {
 
     void menusAreBuiltFromTheTreeWithTheirNames() {
         for (const char* name :
-             {"mnuTopFile", "mnuTopOptions", "mnuTopDebug", "mnuTopHelp", "mnuOptionsLanguage",
-              "mnuOptionsSounds", "mnuOptionsSoundsDefsnd", "mnuOptionsRulesDraw"}) {
+             {mnuTopFile, mnuTopOptions, mnuTopDebug, mnuTopHelp, mnuOptionsLanguage,
+              mnuOptionsSounds, mnuOptionsSoundsDefsnd, mnuOptionsRulesDraw}) {
             QVERIFY2(Find<QMenu>(name), name);
         }
         for (const char* name :
-             {"mnuFileNewgame", "mnuFileUndo", "mnuFile_Sep01", "mnuFileExit", "mnuOptionsLayout",
-              "mnuOptionsLanguageGerman", "mnuOptionsSoundsPlaysounds", "mnuOptionsRulesDrawThree",
-              "mnuDebugWin", "mnuHelpHelp", "mnuHelpAbout", "mnuOptionsSoundsDefsndSnd_0",
-              "mnuOptionsSoundsGoalsndSnd_0"}) {
+             {mnuFileNewgame, mnuFileUndo, mnuFile_Sep01, mnuFileExit, mnuOptionsLayout,
+              mnuOptionsLanguageGerman, mnuOptionsSoundsPlaysounds, mnuOptionsRulesDrawThree,
+              mnuDebugWin, mnuHelpHelp, mnuHelpAbout}) {
             QVERIFY2(Find<QAction>(name), name);
         }
-        QCOMPARE(Find<QMenu>("mnuTopFile")->title(), QString("&File"));
-        QCOMPARE(Find<QAction>("mnuFileNewgame")->shortcut(), QKeySequence("Ctrl+N"));
-        QCOMPARE(Find<QAction>("mnuFileUndo")->shortcut(), QKeySequence("Ctrl+Z"));
-        QVERIFY(Find<QAction>("mnuFile_Sep01")->isSeparator());
-        QVERIFY(!Find<QMenu>("mnuTopDebug")->menuAction()->isVisible());
+        QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsDefsndSnd, 0)));
+        QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsGoalsndSnd, 0)));
+        QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&File"));
+        QCOMPARE(Find<QAction>(mnuFileNewgame)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->shortcut(), QKeySequence("Ctrl+Z"));
+        QVERIFY(Find<QAction>(mnuFile_Sep01)->isSeparator());
+        QVERIFY(!Find<QMenu>(mnuTopDebug)->menuAction()->isVisible());
 
         // Items added at start-up, one per sound file, follow item 0 in order.
-        QMenu* moveSounds = Find<QMenu>("mnuOptionsSoundsDefsnd");
+        QMenu* moveSounds = Find<QMenu>(mnuOptionsSoundsDefsnd);
         const QList<QAction*> items = moveSounds->actions();
         QCOMPARE(items.size(), int(g->sound.SoundCount));
         QVERIFY(items.size() >= 2);
         for (int i = 0; i < items.size(); ++i) {
-            QCOMPARE(items[i]->objectName(), QString("mnuOptionsSoundsDefsndSnd_%1").arg(i));
+            QCOMPARE(items[i]->objectName(), ArrayItemName(mnuOptionsSoundsDefsndSnd, i));
             QCOMPARE(items[i]->text(), QString("Sound %1").arg(i + 1));
         }
     }
 
     void openingFileMenuDisablesUndoAtStart() {
-        QAction* undo = Find<QAction>("mnuFileUndo");
-        SetMenuEnabled(*g, "mnuFileUndo", -1, true);
+        QAction* undo = Find<QAction>(mnuFileUndo);
+        SetMenuEnabled(*g, mnuFileUndo, -1, true);
         QVERIFY(undo->isEnabled());
-        OpenTopMenu("mnuTopFile");
+        OpenTopMenu(mnuTopFile);
         QVERIFY(!undo->isEnabled());
     }
 
     void checkMarksFollowTheGameNotTheClick() {
-        OpenTopMenu("mnuTopOptions");
-        QVERIFY(Find<QAction>("mnuOptionsRulesDrawOne")->isChecked());
-        QVERIFY(!Find<QAction>("mnuOptionsRulesDrawThree")->isChecked());
-        QVERIFY(Find<QAction>("mnuOptionsLanguageEnglish")->isChecked());
-        QVERIFY(Find<QAction>("mnuOptionsSoundsDefsndSnd_0")->isChecked());
-        QVERIFY(!Find<QAction>("mnuOptionsSoundsDefsndSnd_1")->isChecked());
+        OpenTopMenu(mnuTopOptions);
+        QVERIFY(Find<QAction>(mnuOptionsRulesDrawOne)->isChecked());
+        QVERIFY(!Find<QAction>(mnuOptionsRulesDrawThree)->isChecked());
+        QVERIFY(Find<QAction>(mnuOptionsLanguageEnglish)->isChecked());
+        QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsDefsndSnd, 0))->isChecked());
+        QVERIFY(!Find<QAction>(ArrayItemName(mnuOptionsSoundsDefsndSnd, 1))->isChecked());
 
         // Choosing the checked item would toggle a plain checkable action off; the game keeps
         // it on. Choosing Three Cards changes the rule but not the marks until the menu opens.
-        Find<QAction>("mnuOptionsLanguageEnglish")->trigger();
-        QVERIFY(Find<QAction>("mnuOptionsLanguageEnglish")->isChecked());
-        Find<QAction>("mnuOptionsRulesDrawThree")->trigger();
+        Find<QAction>(mnuOptionsLanguageEnglish)->trigger();
+        QVERIFY(Find<QAction>(mnuOptionsLanguageEnglish)->isChecked());
+        Find<QAction>(mnuOptionsRulesDrawThree)->trigger();
         QCOMPARE(int(g->settings.DrawCount), 3);
-        QVERIFY(!Find<QAction>("mnuOptionsRulesDrawThree")->isChecked());
-        OpenTopMenu("mnuTopOptions");
-        QVERIFY(Find<QAction>("mnuOptionsRulesDrawThree")->isChecked());
-        QVERIFY(!Find<QAction>("mnuOptionsRulesDrawOne")->isChecked());
+        QVERIFY(!Find<QAction>(mnuOptionsRulesDrawThree)->isChecked());
+        OpenTopMenu(mnuTopOptions);
+        QVERIFY(Find<QAction>(mnuOptionsRulesDrawThree)->isChecked());
+        QVERIFY(!Find<QAction>(mnuOptionsRulesDrawOne)->isChecked());
     }
 
     void languageChangeRenamesMenusAndTitle() {
-        Find<QAction>("mnuOptionsLanguageGerman")->trigger();
-        QCOMPARE(Find<QMenu>("mnuTopFile")->title(), QString("&Datei"));
-        QCOMPARE(Find<QAction>("mnuFileUndo")->text(), QString::fromUtf8("&Rückgängig"));
+        Find<QAction>(mnuOptionsLanguageGerman)->trigger();
+        QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&Datei"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString::fromUtf8("&Rückgängig"));
         QCOMPARE(w()->windowTitle(), QString("Talvira Patience 1.01"));
     }
 
@@ -248,9 +182,9 @@ class MainWindowTest : public QObject {
     }
 
     void ctrlZUndoesEvenAfterTheFileMenuShowedUndoGreyed() {
-        Find<QAction>("mnuDebugNoshuffle")->trigger();  // column 1 holds the ace of suit 0
-        OpenTopMenu("mnuTopFile");
-        QVERIFY(!Find<QAction>("mnuFileUndo")->isEnabled());  // nothing to undo yet
+        Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
+        OpenTopMenu(mnuTopFile);
+        QVERIFY(!Find<QAction>(mnuFileUndo)->isEnabled());  // nothing to undo yet
         w()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w()));
 
@@ -259,7 +193,7 @@ class MainWindowTest : public QObject {
         QTest::mouseDClick(w()->windowHandle(), Qt::LeftButton, {},
                            OnWindow(column.X + 10, column.Y + 10));
         QCOMPARE(int(foundation.Count), 1);
-        QVERIFY(!Find<QAction>("mnuFileUndo")->isEnabled());  // as the menu last showed it
+        QVERIFY(!Find<QAction>(mnuFileUndo)->isEnabled());  // as the menu last showed it
         QTest::keyClick(w()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(int(foundation.Count), 0);
         QCOMPARE(int(column.Count), 1);
@@ -292,11 +226,11 @@ class MainWindowTest : public QObject {
 
     void closingSavesTheSettingsAndEndsTheProgram() {
         g->settings.Language = "NO";
-        QVERIFY(!QFile::exists(iniFile()));
+        QVERIFY(!QFile::exists(IniFile()));
         QVERIFY(!w()->close());  // refused: the program ends itself
         QCOMPARE(programEnds, 1);
-        QVERIFY(QFile::exists(iniFile()));
-        QSettings stored(iniFile(), QSettings::IniFormat);  // the desktop's own reader agrees
+        QVERIFY(QFile::exists(IniFile()));
+        QSettings stored(IniFile(), QSettings::IniFormat);  // the desktop's own reader agrees
         const QString group =
             QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
         QCOMPARE(stored.value(group + "/Language").toString(), QString("NO"));
@@ -304,9 +238,9 @@ class MainWindowTest : public QObject {
     }
 
     void exitMenuEndsTheProgram() {
-        Find<QAction>("mnuFileExit")->trigger();
+        Find<QAction>(mnuFileExit)->trigger();
         QCOMPARE(programEnds, 1);
-        QVERIFY(QFile::exists(iniFile()));
+        QVERIFY(QFile::exists(IniFile()));
     }
 
     void trueDoubleClickOnStockDrawsTwice() {
@@ -378,7 +312,7 @@ class MainWindowTest : public QObject {
     }
 
     void typedPhraseRevealsTheDebugMenu() {
-        QMenu* debug = Find<QMenu>("mnuTopDebug");
+        QMenu* debug = Find<QMenu>(mnuTopDebug);
         QVERIFY(!debug->menuAction()->isVisible());
         for (char c : QByteArray("xx reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
         QVERIFY(debug->menuAction()->isVisible());

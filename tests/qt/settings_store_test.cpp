@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
+#include "game.h"
 #include "qt/qt_toolkit.h"
-#include "shell/game.h"
 #include "shell/settings.h"
 
 using namespace vesk;

@@ -11,7 +11,7 @@
 
 #include "dialogs/layout_dialog.h"
 #include "shell/menus.h"
-#include "shell/toolkit.h"
+#include "toolkit.h"
 
 namespace vesk::test {
 

@@ -12,11 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "render/picture.h"
 #include "render/surface.h"
-#include "shell/game.h"
+#include "shell/picture_loading.h"
 #include "support/fake_toolkit.h"
 
 namespace vesk::test {
@@ -131,12 +132,8 @@ struct RenderRig {
         for (int y = 0; y < boardHeight; ++y)
             for (int x = 0; x < boardWidth; ++x)
                 r.BackgroundSurface.DC.At(x, y) = SheetPixel(Sheet::Background, x, y);
-        r.BackgroundSurface.Width = static_cast<int16_t>(boardWidth);
-        r.BackgroundSurface.Height = static_cast<int16_t>(boardHeight);
         r.BoardSurface.DC = MakeSurface(boardWidth, boardHeight);
         r.BoardSurface.DC.Fill(kStale);
-        r.BoardSurface.Width = static_cast<int16_t>(boardWidth);
-        r.BoardSurface.Height = static_cast<int16_t>(boardHeight);
         r.Window = MakeSurface(boardWidth, boardHeight);
         r.Window.Presenter = &tk;
 

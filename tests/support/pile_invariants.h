@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "play/play.h"
-#include "shell/game.h"
 
 namespace vesk::test {
 

@@ -7,13 +7,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "render/surface.h"
-#include "shell/game.h"
+#include "shell/window_events.h"
 #include "support/fake_toolkit.h"
 
 namespace vesk::test {
@@ -159,8 +160,6 @@ struct PlayTable {
     static Picture Sheet(int width, int height) {
         Picture p;
         p.DC = MakeSurface(width, height);
-        p.Width = static_cast<int16_t>(width);
-        p.Height = static_cast<int16_t>(height);
         return p;
     }
     static void FillRect(Surface& s, int x, int y, int w, int h, uint32_t colour) {

@@ -14,21 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "platform/user_name.h"
 #include "qt/board_widget.h"
 #include "qt/main_window.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 
 namespace vesk::test {
 
 class QtGame {
   public:
-    QtGame() {
-        qputenv("XDG_CONFIG_HOME", settingsDir_.path().toLocal8Bit());
-    }
+    QtGame() { qputenv("XDG_CONFIG_HOME", settingsDir_.path().toLocal8Bit()); }
     ~QtGame() { Stop(); }
 
     std::unique_ptr<QtToolkit> tk;
@@ -94,9 +92,14 @@ class QtGame {
             .convertToFormat(QImage::Format_RGB32);
     }
 
+    // A child of the window by its object name: a menu item's is its name (menu_names.h).
     template <class T>
-    T* Find(const char* name) const {
-        return w()->findChild<T*>(QString::fromLatin1(name));
+    T* Find(const QString& name) const {
+        return w()->findChild<T*>(name);
+    }
+    // The object name of item `index` of a menu control array.
+    static QString ArrayItemName(const char* array, int index) {
+        return QString::fromLatin1(array) + '_' + QString::number(index);
     }
 
     // Opens a top-level menu as the user does, by clicking it in the menu bar. False when the

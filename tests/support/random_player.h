@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "dialogs/layout_dialog.h"
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "render/board_painter.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
+#include "shell/paint.h"
+#include "shell/sound_files.h"
 #include "shell/status.h"
 #include "shell/strings.h"
-#include "sound/clips.h"
 #include "support/pile_invariants.h"
 #include "support/play_fixture.h"
 
@@ -126,7 +127,7 @@ class RandomPlayer {
             }
             LayoutOkClick(d);
         };
-        Menu("mnuOptionsLayout");
+        Menu(mnuOptionsLayout);
         T().tk.onLayoutDialog = nullptr;
     }
 
@@ -323,7 +324,7 @@ class RandomPlayer {
         if (!claimsUntilDeal_) claimTick_ = G().model.GameStartTick;
         claimsUntilDeal_ = true;
         if (Chance(0.1)) T().tk.answers.push_back(MsgResult::No);
-        Menu("mnuDebugWin");
+        Menu(mnuDebugWin);
         T().tk.answers.clear();
     }
 
@@ -426,43 +427,43 @@ inline const EventKind kRandomEvents[] = {
     {"typed phrase", 0.1, [](RandomPlayer& p) { p.TypePhrase(); }, false},
     {"paint", 2, [](RandomPlayer& p) { p.Paint(); }, true},
     {"clock tick", 2, [](RandomPlayer& p) { p.Tick(); }, true},
-    {"New Game, Yes", 0.3,
-     [](RandomPlayer& p) { p.MenuAnswered("mnuFileNewgame", MsgResult::Yes); }, true},
-    {"New Game, No", 0.5, [](RandomPlayer& p) { p.MenuAnswered("mnuFileNewgame", MsgResult::No); },
+    {"New Game, Yes", 0.3, [](RandomPlayer& p) { p.MenuAnswered(mnuFileNewgame, MsgResult::Yes); },
      true},
-    {"Undo", 8, [](RandomPlayer& p) { p.Menu("mnuFileUndo"); }, true},
-    {"File menu opens", 1, [](RandomPlayer& p) { p.Menu("mnuTopFile"); }, true},
-    {"Options menu opens", 1, [](RandomPlayer& p) { p.Menu("mnuTopOptions"); }, true},
-    {"Help menu opens", 0.5, [](RandomPlayer& p) { p.Menu("mnuTopHelp"); }, true},
-    {"draw one", 1.5, [](RandomPlayer& p) { p.Menu("mnuOptionsRulesDrawOne"); }, true},
-    {"draw three", 1.5, [](RandomPlayer& p) { p.Menu("mnuOptionsRulesDrawThree"); }, true},
+    {"New Game, No", 0.5, [](RandomPlayer& p) { p.MenuAnswered(mnuFileNewgame, MsgResult::No); },
+     true},
+    {"Undo", 8, [](RandomPlayer& p) { p.Menu(mnuFileUndo); }, true},
+    {"File menu opens", 1, [](RandomPlayer& p) { p.Menu(mnuTopFile); }, true},
+    {"Options menu opens", 1, [](RandomPlayer& p) { p.Menu(mnuTopOptions); }, true},
+    {"Help menu opens", 0.5, [](RandomPlayer& p) { p.Menu(mnuTopHelp); }, true},
+    {"draw one", 1.5, [](RandomPlayer& p) { p.Menu(mnuOptionsRulesDrawOne); }, true},
+    {"draw three", 1.5, [](RandomPlayer& p) { p.Menu(mnuOptionsRulesDrawThree); }, true},
     {"language", 0.3,
      [](RandomPlayer& p) {
-         static const char* kLanguages[] = {"mnuOptionsLanguageEnglish", "mnuOptionsLanguageGerman",
-                                            "mnuOptionsLanguageNorwegian"};
+         static const char* kLanguages[] = {mnuOptionsLanguageEnglish, mnuOptionsLanguageGerman,
+                                            mnuOptionsLanguageNorwegian};
          p.Menu(kLanguages[p.Uniform(0, 2)]);
      },
      true},
     {"move sound", 0.3,
      [](RandomPlayer& p) {
-         p.Menu("mnuOptionsSoundsDefsndSnd", p.Uniform(0, RandomPlayer::kSoundFiles - 1));
+         p.Menu(mnuOptionsSoundsDefsndSnd, p.Uniform(0, RandomPlayer::kSoundFiles - 1));
      },
      true},
     {"goal sound", 0.3,
      [](RandomPlayer& p) {
-         p.Menu("mnuOptionsSoundsGoalsndSnd", p.Uniform(0, RandomPlayer::kSoundFiles - 1));
+         p.Menu(mnuOptionsSoundsGoalsndSnd, p.Uniform(0, RandomPlayer::kSoundFiles - 1));
      },
      true},
-    {"Play Sounds", 0.3, [](RandomPlayer& p) { p.Menu("mnuOptionsSoundsPlaysounds"); }, true},
-    {"Layout, Cancel", 0.2, [](RandomPlayer& p) { p.Menu("mnuOptionsLayout"); }, true},
+    {"Play Sounds", 0.3, [](RandomPlayer& p) { p.Menu(mnuOptionsSoundsPlaysounds); }, true},
+    {"Layout, Cancel", 0.2, [](RandomPlayer& p) { p.Menu(mnuOptionsLayout); }, true},
     {"Layout, OK", 0.2, [](RandomPlayer& p) { p.LayoutOk(); }, true},
-    {"About", 0.2, [](RandomPlayer& p) { p.Menu("mnuHelpAbout"); }, true},
-    {"Help", 0.1, [](RandomPlayer& p) { p.Menu("mnuHelpHelp"); }, true},
+    {"About", 0.2, [](RandomPlayer& p) { p.Menu(mnuHelpAbout); }, true},
+    {"Help", 0.1, [](RandomPlayer& p) { p.Menu(mnuHelpHelp); }, true},
     {"Win Game", 0.2, [](RandomPlayer& p) { p.DebugWin(); }, true},
-    {"No Shuffle Game", 0.3, [](RandomPlayer& p) { p.Menu("mnuDebugNoshuffle"); }, true},
-    {"Reset Settings", 0.2, [](RandomPlayer& p) { p.Menu("mnuDebugResetsettings"); }, true},
-    {"Disable Debugging", 0.1, [](RandomPlayer& p) { p.Menu("mnuDebugDisabledebug"); }, true},
-    {"Exit", 0.02, [](RandomPlayer& p) { p.Menu("mnuFileExit"); }, true},
+    {"No Shuffle Game", 0.3, [](RandomPlayer& p) { p.Menu(mnuDebugNoshuffle); }, true},
+    {"Reset Settings", 0.2, [](RandomPlayer& p) { p.Menu(mnuDebugResetsettings); }, true},
+    {"Disable Debugging", 0.1, [](RandomPlayer& p) { p.Menu(mnuDebugDisabledebug); }, true},
+    {"Exit", 0.02, [](RandomPlayer& p) { p.Menu(mnuFileExit); }, true},
 };
 
 inline RandomPlayer::RandomPlayer(uint32_t seed) : seed_(seed), rng_(seed) {
@@ -508,7 +509,7 @@ inline void RandomPlayer::NewTable() {
     if (Chance(0.5)) {
         Act("new game", [&] { NewGame(G(), 1); });
     } else {
-        Menu("mnuDebugNoshuffle");
+        Menu(mnuDebugNoshuffle);
     }
 }
 

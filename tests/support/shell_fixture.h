@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
+#include "game.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "art.h"
 #include "raster.h"
 #include "rng.h"
-#include "sheet_layout.h"
 
 namespace datagen {
 namespace {

@@ -9,19 +9,27 @@
 #include <functional>
 #include <numbers>
 
+#include "art.h"
 #include "card_frame.h"
+#include "model/piles.h"
 #include "raster.h"
-#include "sheet_layout.h"
+#include "render/board_painter.h"
+#include "render/picture.h"
 
 namespace datagen {
 namespace {
 
+using vesk::CardHeight;
+using vesk::CardWidth;
+using vesk::StackEdgeWidth;
+
 const QColor kOutline(40, 40, 48);
 const QColor kMargin(255, 255, 255);
-const QColor kTableMid(96, 104, 96);
 
-// The patterned area inside the white margin.
-const QRectF kField(kEdgeStrip, kEdgeStrip, kCardW - 2 * kEdgeStrip, kCardH - 2 * kEdgeStrip);
+// The patterned area inside the white margin. The margin is as wide as the strip of the back that
+// the board painter repeats as the stock's stack edge, so the edges show plain margin.
+const QRectF kField(StackEdgeWidth, StackEdgeWidth, CardWidth - 2 * StackEdgeWidth,
+                    CardHeight - 2 * StackEdgeWidth);
 
 using FieldPainter = std::function<void(QPainter&)>;
 
@@ -38,8 +46,8 @@ void lattice(QPainter& p, QColor field, QColor line, QColor dot) {
     constexpr double kW = 8.0;
     constexpr double kH = 12.0;
     p.setPen(QPen(line, 0.9));
-    const double cx = kCardW / 2.0;
-    const double cy = kCardH / 2.0;
+    const double cx = CardWidth / 2.0;
+    const double cy = CardHeight / 2.0;
     for (int i = -12; i <= 12; ++i) {
         const double x = cx + i * kW;
         p.drawLine(QPointF(x - 10 * kW, cy - 10 * kH), QPointF(x + 10 * kW, cy + 10 * kH));
@@ -67,8 +75,8 @@ void circles(QPainter& p, QColor field, QColor line) {
     p.setBrush(Qt::NoBrush);
     constexpr double kStep = 9.0;
     constexpr double kR = kStep / std::sqrt(2.0);
-    const double cx = kCardW / 2.0;
-    const double cy = kCardH / 2.0;
+    const double cx = CardWidth / 2.0;
+    const double cy = CardHeight / 2.0;
     for (int j = -7; j <= 7; ++j) {
         for (int i = -5; i <= 5; ++i) {
             p.drawEllipse(QPointF(cx + i * kStep, cy + j * kStep), kR, kR);
@@ -104,7 +112,7 @@ void emblem(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(gold, 1.0));
     p.drawRect(kField.adjusted(2.5, 2.5, -2.5, -2.5));
-    const QPointF c(kCardW / 2.0, kCardH / 2.0);
+    const QPointF c(CardWidth / 2.0, CardHeight / 2.0);
     p.setPen(QPen(gold, 1.0));
     p.drawEllipse(c, 14.0, 14.0);
     p.setPen(QPen(gold.darker(130), 0.8));
@@ -133,7 +141,7 @@ void dark(QPainter& p) {
     p.setClipRect(kField.adjusted(3, 3, -3, -3));
     p.setPen(QPen(QColor(50, 52, 62), 0.7));
     for (int i = -20; i <= 20; ++i) {
-        const double x = kCardW / 2.0 + i * 5.0;
+        const double x = CardWidth / 2.0 + i * 5.0;
         p.drawLine(QPointF(x - 60, -8), QPointF(x + 60, 112));
         p.drawLine(QPointF(x + 60, -8), QPointF(x - 60, 112));
     }
@@ -142,7 +150,7 @@ void dark(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(gold, 1.0));
     p.drawRect(kField.adjusted(2.5, 2.5, -2.5, -2.5));
-    const QPointF c(kCardW / 2.0, kCardH / 2.0);
+    const QPointF c(CardWidth / 2.0, CardHeight / 2.0);
     QPainterPath diamond;
     diamond.moveTo(c.x(), c.y() - 11);
     diamond.lineTo(c.x() + 7, c.y());
@@ -181,11 +189,11 @@ QImage tartan() {
         }
         return sett[0].colour;
     };
-    QImage img(kCardW, kCardH, QImage::Format_RGB32);
-    const int ox = kCardW / 2 - period / 2;
-    const int oy = kCardH / 2 - period / 2;
-    for (int y = 0; y < kCardH; ++y) {
-        for (int x = 0; x < kCardW; ++x) {
+    QImage img(CardWidth, CardHeight, QImage::Format_RGB32);
+    const int ox = CardWidth / 2 - period / 2;
+    const int oy = CardHeight / 2 - period / 2;
+    for (int y = 0; y < CardHeight; ++y) {
+        for (int x = 0; x < CardWidth; ++x) {
             const QColor warp = colourAt(x - ox);
             const QColor weft = colourAt(y - oy);
             const bool warpOnTop = ((x + y) / 2) % 2 == 0;
@@ -250,32 +258,32 @@ void drawRecycleMark(QPainter& p, QPointF c, double r, QColor ink) {
 QImage emptyStockCell(QColor field) {
     const QColor base = mix(field, QColor(58, 62, 64), 0.55).darker(115);
     const QColor ink = mix(base, QColor(236, 240, 236), 0.7);
-    const QImage hi = paintSupersampled(QSize(kCardW, kCardH), kSuper, [&](QPainter& p) {
-        p.fillRect(QRectF(0, 0, kCardW, kCardH), base);
+    const QImage hi = paintSupersampled(QSize(CardWidth, CardHeight), kSuper, [&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, CardWidth, CardHeight), base);
         p.setPen(QPen(mix(base, ink, 0.45), 1.0));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(4.5, 4.5, kCardW - 9.0, kCardH - 9.0), 3.0, 3.0);
-        drawRecycleMark(p, QPointF(kCardW / 2.0, kCardH / 2.0), 11.0, ink);
+        p.drawRoundedRect(QRectF(4.5, 4.5, CardWidth - 9.0, CardHeight - 9.0), 3.0, 3.0);
+        drawRecycleMark(p, QPointF(CardWidth / 2.0, CardHeight / 2.0), 11.0, ink);
     });
-    QImage cell(kCardW, kCardH, QImage::Format_RGB32);
+    QImage cell(CardWidth, CardHeight, QImage::Format_RGB32);
     cell.fill(base);
     drawOver(cell, reduce(hi, kSuper), QPoint(0, 0));
-    drawCardOutline(cell, cell.rect(), base.darker(160), kTableMid);
+    drawCardOutline(cell, cell.rect(), base.darker(160));
     return cell;
 }
 
 QImage back(const BackStyle& style) {
-    const QImage hi = paintSupersampled(QSize(kCardW, kCardH), kSuper, [&](QPainter& p) {
-        p.fillRect(QRectF(0, 0, kCardW, kCardH), kMargin);
+    const QImage hi = paintSupersampled(QSize(CardWidth, CardHeight), kSuper, [&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, CardWidth, CardHeight), kMargin);
         p.save();
         p.setClipRect(kField);
         style.paint(p);
         p.restore();
     });
-    QImage cell(kCardW, kCardH, QImage::Format_RGB32);
+    QImage cell(CardWidth, CardHeight, QImage::Format_RGB32);
     cell.fill(kMargin);
     drawOver(cell, reduce(hi, kSuper), QPoint(0, 0));
-    drawCardOutline(cell, cell.rect(), kOutline, kTableMid);
+    drawCardOutline(cell, cell.rect(), kOutline);
     return cell;
 }
 
@@ -283,11 +291,12 @@ QImage back(const BackStyle& style) {
 
 QImage makeBackSheet() {
     const auto& all = styles();
-    QImage sheet(kBackSheetW, kCardH * static_cast<int>(all.size()), QImage::Format_RGB32);
+    QImage sheet(vesk::BacksSheet.Width, CardHeight * static_cast<int>(all.size()),
+                 QImage::Format_RGB32);
     for (size_t row = 0; row < all.size(); ++row) {
-        const int y = static_cast<int>(row) * kCardH;
+        const int y = static_cast<int>(row) * CardHeight;
         blit(sheet, back(all[row]), QPoint(0, y));
-        blit(sheet, emptyStockCell(all[row].field), QPoint(kCardW, y));
+        blit(sheet, emptyStockCell(all[row].field), QPoint(vesk::EmptyStockCellLeft, y));
     }
     return sheet;
 }

@@ -5,8 +5,14 @@
 #include "raster.h"
 
 namespace datagen {
+namespace {
 
-void drawCardOutline(QImage& sheet, QRect cell, QColor border, QColor cornerBlend) {
+// The tone the corner pixels blend towards: a grey-green that sits well on any table.
+const QColor kCornerBlend(96, 104, 96);
+
+}  // namespace
+
+void drawCardOutline(QImage& sheet, QRect cell, QColor border) {
     QPainter p(&sheet);
     p.setPen(Qt::NoPen);
     p.setBrush(border);
@@ -15,7 +21,7 @@ void drawCardOutline(QImage& sheet, QRect cell, QColor border, QColor cornerBlen
     p.drawRect(cell.left(), cell.top(), 1, cell.height());
     p.drawRect(cell.right(), cell.top(), 1, cell.height());
     p.end();
-    const QRgb corner = mix(border, cornerBlend, 0.5).rgb();
+    const QRgb corner = mix(border, kCornerBlend, 0.5).rgb();
     sheet.setPixel(cell.topLeft(), corner);
     sheet.setPixel(cell.topRight(), corner);
     sheet.setPixel(cell.bottomLeft(), corner);

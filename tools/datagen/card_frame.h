@@ -9,7 +9,8 @@
 namespace datagen {
 
 // Draws the outline around `cell` in `sheet`. The corner pixels get the
-// border mixed halfway towards `cornerBlend`.
-void drawCardOutline(QImage& sheet, QRect cell, QColor border, QColor cornerBlend);
+// border mixed halfway towards a grey-green that reads as a rounded corner
+// on every table.
+void drawCardOutline(QImage& sheet, QRect cell, QColor border);
 
 }  // namespace datagen

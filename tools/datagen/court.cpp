@@ -4,11 +4,15 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "art.h"
 #include "raster.h"
-#include "sheet_layout.h"
+#include "render/picture.h"
 
 namespace datagen {
 namespace {
+
+using vesk::CourtHeight;
+using vesk::CourtWidth;
 
 enum class Court { kJack, kQueen, kKing };
 
@@ -24,7 +28,7 @@ const QColor kHairLight(206, 150, 70);
 const QColor kBeard(150, 146, 140);
 const QColor kWhite(255, 255, 255);
 
-constexpr double kHalf = kCourtH / 2.0;
+constexpr double kHalf = CourtHeight / 2.0;
 constexpr double kHeadX = 24.5;  // head sits right of centre, clear of the corner pip
 constexpr double kLineW = 0.8;
 
@@ -238,7 +242,7 @@ void drawJack(QPainter& p) {
 
 void drawHalf(QPainter& p, Court court) {
     p.save();
-    p.setClipRect(QRectF(1.0, 1.0, kCourtW - 2.0, kHalf - 1.0));
+    p.setClipRect(QRectF(1.0, 1.0, CourtWidth - 2.0, kHalf - 1.0));
     switch (court) {
         case Court::kJack:
             drawJack(p);
@@ -254,23 +258,24 @@ void drawHalf(QPainter& p, Court court) {
 }
 
 QImage makeCourt(Court court) {
-    const QImage hi = paintSupersampled(QSize(kCourtW, kCourtH), kSuper, [court](QPainter& p) {
-        p.fillRect(QRectF(0, 0, kCourtW, kCourtH), kWhite);
-        drawHalf(p, court);
-        p.save();
-        p.translate(kCourtW, kCourtH);
-        p.rotate(180.0);
-        drawHalf(p, court);
-        p.restore();
-        // Divider and frame, aligned to whole pixels.
-        p.setPen(Qt::NoPen);
-        p.setBrush(kGoldDark);
-        p.drawRect(QRectF(1.0, kHalf - 1.0, kCourtW - 2.0, 2.0));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kLine, 1.0));
-        p.drawRect(QRectF(0.5, 0.5, kCourtW - 1.0, kCourtH - 1.0));
-    });
-    QImage flat(kCourtW, kCourtH, QImage::Format_RGB32);
+    const QImage hi =
+        paintSupersampled(QSize(CourtWidth, CourtHeight), kSuper, [court](QPainter& p) {
+            p.fillRect(QRectF(0, 0, CourtWidth, CourtHeight), kWhite);
+            drawHalf(p, court);
+            p.save();
+            p.translate(CourtWidth, CourtHeight);
+            p.rotate(180.0);
+            drawHalf(p, court);
+            p.restore();
+            // Divider and frame, aligned to whole pixels.
+            p.setPen(Qt::NoPen);
+            p.setBrush(kGoldDark);
+            p.drawRect(QRectF(1.0, kHalf - 1.0, CourtWidth - 2.0, 2.0));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kLine, 1.0));
+            p.drawRect(QRectF(0.5, 0.5, CourtWidth - 1.0, CourtHeight - 1.0));
+        });
+    QImage flat(CourtWidth, CourtHeight, QImage::Format_RGB32);
     flat.fill(Qt::white);
     drawOver(flat, reduce(hi, kSuper), QPoint(0, 0));
     return flat;
@@ -279,10 +284,10 @@ QImage makeCourt(Court court) {
 }  // namespace
 
 QImage makeCourtSheet() {
-    QImage sheet(3 * kCourtW, kCourtH, QImage::Format_RGB32);
+    QImage sheet(vesk::CourtSheet.Width, vesk::CourtSheet.Height, QImage::Format_RGB32);
     blit(sheet, makeCourt(Court::kJack), QPoint(0, 0));
-    blit(sheet, makeCourt(Court::kQueen), QPoint(kCourtW, 0));
-    blit(sheet, makeCourt(Court::kKing), QPoint(2 * kCourtW, 0));
+    blit(sheet, makeCourt(Court::kQueen), QPoint(CourtWidth, 0));
+    blit(sheet, makeCourt(Court::kKing), QPoint(2 * CourtWidth, 0));
     return sheet;
 }
 

@@ -12,14 +12,23 @@
 #include "help.h"
 #include "indices.h"
 #include "logo.h"
+#include "model/card.h"
+#include "model/piles.h"
 #include "pips.h"
 #include "raster.h"
-#include "sheet_layout.h"
+#include "render/picture.h"
+#include "shell/about.h"
 #include "sounds.h"
 
 namespace datagen {
 namespace {
+
 constexpr int kJpegQuality = 90;
+
+QString sheetName(const vesk::SheetLayout& sheet) {
+    return QString::fromLatin1(sheet.FileName);
+}
+
 }  // namespace
 
 DataWriter::DataWriter(QString outDir) : outDir_(std::move(outDir)) {}
@@ -34,45 +43,45 @@ bool DataWriter::writeAll() {
         return false;
     }
 
+    using namespace vesk;  // the sheets' names and cells are the game's
     std::vector<PairRect> pipPairs;
-    for (int suit = 0; suit < kSuitCount; ++suit) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const int x = suit * kPipSize;
-            pipPairs.push_back({QRect(x, turn * kPipSize, kPipSize, kPipSize),
-                                QRect(x, (2 + turn) * kPipSize, kPipSize, kPipSize)});
-        }
+    for (int suit = 0; suit < SuitCount; ++suit) {
+        const int x = suit * PipSize;
+        pipPairs.push_back(
+            {QRect(x, PipImageRow, PipSize, PipSize), QRect(x, PipMaskRow, PipSize, PipSize)});
+        pipPairs.push_back({QRect(x, PipInvertedImageRow, PipSize, PipSize),
+                            QRect(x, PipInvertedMaskRow, PipSize, PipSize)});
     }
-    writeSpriteSheet(QStringLiteral("SORT.BMP"), makePipSheet(), pipPairs);
+    writeSpriteSheet(sheetName(PipsSheet), makePipSheet(), pipPairs);
 
     std::vector<PairRect> indexPairs;
-    for (int group = 0; group < 2; ++group) {
-        for (int rank = 0; rank < kRankCount; ++rank) {
-            for (int turn = 0; turn < 2; ++turn) {
-                const int x = rank * kIndexSize;
-                const int y = group * kIndexBandH;
-                indexPairs.push_back(
-                    {QRect(x, y + turn * kIndexSize, kIndexSize, kIndexSize),
-                     QRect(x, y + (2 + turn) * kIndexSize, kIndexSize, kIndexSize)});
-            }
+    for (int band = 0; band < IndexSheet.Height; band += IndexBandHeight) {
+        for (int rank = 0; rank < RankCount; ++rank) {
+            const int x = rank * IndexSize;
+            indexPairs.push_back({QRect(x, band, IndexSize, IndexSize),
+                                  QRect(x, band + IndexMaskOffset, IndexSize, IndexSize)});
+            indexPairs.push_back({QRect(x, band + IndexInvertedImageOffset, IndexSize, IndexSize),
+                                  QRect(x, band + IndexInvertedMaskOffset, IndexSize, IndexSize)});
         }
     }
-    writeSpriteSheet(QStringLiteral("SIGN.BMP"), makeIndexSheet(), indexPairs);
+    writeSpriteSheet(sheetName(IndexSheet), makeIndexSheet(), indexPairs);
 
     std::vector<PairRect> goalPairs;
-    for (int k = 0; k < kSuitCount; ++k) {
-        goalPairs.push_back(
-            {QRect(k * kCardW, 0, kCardW, kCardH), QRect(k * kCardW, kCardH, kCardW, kCardH)});
+    for (int k = 0; k < FoundationCount; ++k) {
+        goalPairs.push_back({QRect(k * CardWidth, GoalImageTop, CardWidth, CardHeight),
+                             QRect(k * CardWidth, GoalMaskTop, CardWidth, CardHeight)});
     }
-    writeSpriteSheet(QStringLiteral("GOAL.BMP"), makeGoalSheet(), goalPairs);
+    writeSpriteSheet(sheetName(GoalSheet), makeGoalSheet(), goalPairs);
 
-    writeBmp(QStringLiteral("FRONT.BMP"), makeFaceSheet());
-    writeBmp(QStringLiteral("BACK.BMP"), makeBackSheet());
-    writeBmp(QStringLiteral("IMGCARD.BMP"), makeCourtSheet());
-    writeBmp(QStringLiteral("LOGO.BMP"), makeLogo());
+    writeBmp(sheetName(FrontsSheet), makeFaceSheet());
+    writeBmp(sheetName(BacksSheet), makeBackSheet());
+    writeBmp(sheetName(CourtSheet), makeCourtSheet());
+    writeBmp(QString::fromLatin1(kLogoFileName), makeLogo());
 
     const std::vector<QImage> backgrounds = makeBackgrounds();
     for (size_t i = 0; i < backgrounds.size(); ++i) {
-        writeJpeg(QStringLiteral("BG/BG%1.JPG").arg(i + 1), backgrounds[i]);
+        const int number = static_cast<int>(i) + 1;
+        writeJpeg(QString::fromStdString(BackgroundFile(number)), backgrounds[i]);
     }
 
     for (const SoundFile& sound : makeSounds()) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "card_frame.h"
-#include "sheet_layout.h"
+#include "render/picture.h"
 
 namespace datagen {
 namespace {
@@ -21,22 +21,21 @@ const std::array<FaceStyle, 4> kFaceStyles = {{
     {QColor(238, 247, 236), QColor(44, 70, 52)},
 }};
 
-// The corners blend towards a mid tone that sits well on any table.
-const QColor kTableMid(96, 104, 96);
-
 }  // namespace
 
 QImage makeFaceSheet() {
-    QImage sheet(kCardW, kCardH * static_cast<int>(kFaceStyles.size()), QImage::Format_RGB32);
-    for (int row = 0; row < static_cast<int>(kFaceStyles.size()); ++row) {
+    using vesk::CardHeight;
+    const int styles = static_cast<int>(kFaceStyles.size());
+    QImage sheet(vesk::FrontsSheet.Width, styles * CardHeight, QImage::Format_RGB32);
+    for (int row = 0; row < styles; ++row) {
         const FaceStyle& style = kFaceStyles[row];
-        const QRect cell(0, row * kCardH, kCardW, kCardH);
+        const QRect cell(0, row * CardHeight, vesk::CardWidth, CardHeight);
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             for (int x = cell.left(); x <= cell.right(); ++x) {
                 sheet.setPixel(x, y, style.paper.rgb());
             }
         }
-        drawCardOutline(sheet, cell, style.border, kTableMid);
+        drawCardOutline(sheet, cell, style.border);
     }
     return sheet;
 }

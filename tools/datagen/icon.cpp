@@ -4,8 +4,10 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include "art.h"
+#include "model/piles.h"
 #include "raster.h"
-#include "sheet_layout.h"
+#include "render/board_painter.h"
 #include "suit_shapes.h"
 
 namespace datagen {
@@ -16,7 +18,7 @@ constexpr int kSingleCardBelow = 32;
 // The icon is designed on a 256-unit square.
 constexpr double kDesign = 256.0;
 constexpr double kCardHeight = 208.0;
-constexpr double kCardWidth = kCardHeight * kCardW / kCardH;
+constexpr double kCardWidth = kCardHeight * vesk::CardWidth / vesk::CardHeight;
 constexpr double kFanAngle = 11.0;        // degrees each card leans from upright
 constexpr double kSingleCardScale = 1.2;  // the lone small card fills the height
 const QColor kBackField(36, 74, 142);
@@ -35,7 +37,7 @@ void drawCard(QPainter& p, double penWidth, double radius) {
 
 void drawBack(QPainter& p, double penWidth, double radius) {
     drawCard(p, penWidth, radius);
-    const double margin = kCardWidth * kEdgeStrip * 2.0 / kCardW;
+    const double margin = kCardWidth * vesk::StackEdgeWidth * 2.0 / vesk::CardWidth;
     const QRectF field = cardRect().adjusted(margin, margin, -margin, -margin);
     p.setPen(Qt::NoPen);
     p.setBrush(kBackField);

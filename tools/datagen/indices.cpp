@@ -3,18 +3,27 @@
 #include <array>
 #include <cstring>
 
+#include "art.h"
 #include "raster.h"
-#include "sheet_layout.h"
+#include "render/picture.h"
 
 namespace datagen {
 namespace {
 
+using vesk::IndexBandHeight;
+using vesk::IndexInvertedImageOffset;
+using vesk::IndexInvertedMaskOffset;
+using vesk::IndexMaskOffset;
+using vesk::IndexSheet;
+using vesk::IndexSize;
+using vesk::RankCount;
+
 // Hand-made 10-row glyphs. '#' is full ink; '+' and ':' are fringe pixels
 // blended with the card face (about 55% and 25% ink) to round the strokes.
-using Glyph = std::array<const char*, kIndexSize>;
+using Glyph = std::array<const char*, IndexSize>;
 
 // clang-format off
-const std::array<Glyph, kRankCount> kGlyphs = {{
+const std::array<Glyph, RankCount> kGlyphs = {{
     {"...##...",
      "..+##+..",
      "..####..",
@@ -162,13 +171,13 @@ double inkAmount(char c) {
 }
 
 Sprite glyphSprite(const Glyph& glyph, QColor ink) {
-    Sprite s{QImage(kIndexSize, kIndexSize, QImage::Format_RGB32),
-             QImage(kIndexSize, kIndexSize, QImage::Format_RGB32)};
+    Sprite s{QImage(IndexSize, IndexSize, QImage::Format_RGB32),
+             QImage(IndexSize, IndexSize, QImage::Format_RGB32)};
     s.image.fill(Qt::black);
     s.mask.fill(Qt::white);
     const int width = static_cast<int>(std::strlen(glyph[0]));
-    const int left = (kIndexSize - width) / 2;
-    for (int y = 0; y < kIndexSize; ++y) {
+    const int left = (IndexSize - width) / 2;
+    for (int y = 0; y < IndexSize; ++y) {
         for (int x = 0; x < width; ++x) {
             const double amount = inkAmount(glyph[y][x]);
             if (amount <= 0.0) continue;
@@ -182,19 +191,19 @@ Sprite glyphSprite(const Glyph& glyph, QColor ink) {
 }  // namespace
 
 QImage makeIndexSheet() {
-    QImage sheet(kRankCount * kIndexSize, 2 * kIndexBandH, QImage::Format_RGB32);
+    QImage sheet(IndexSheet.Width, IndexSheet.Height, QImage::Format_RGB32);
     sheet.fill(Qt::black);
-    for (int group = 0; group < 2; ++group) {
-        const QColor ink = group == 0 ? inkRed() : inkBlack();
-        const int y = group * kIndexBandH;
-        for (int rank = 1; rank <= kRankCount; ++rank) {
+    for (int group = 0; group < IndexSheet.Height / IndexBandHeight; ++group) {
+        const QColor ink = groupInk(group);
+        const int y = group * IndexBandHeight;
+        for (int rank = 1; rank <= RankCount; ++rank) {
             const Sprite up = glyphSprite(kGlyphs[rank - 1], ink);
             const Sprite down = rotated180(up);
-            const int x = (rank - 1) * kIndexSize;
+            const int x = (rank - 1) * IndexSize;
             blit(sheet, up.image, QPoint(x, y));
-            blit(sheet, down.image, QPoint(x, y + kIndexSize));
-            blit(sheet, up.mask, QPoint(x, y + 2 * kIndexSize));
-            blit(sheet, down.mask, QPoint(x, y + 3 * kIndexSize));
+            blit(sheet, down.image, QPoint(x, y + IndexInvertedImageOffset));
+            blit(sheet, up.mask, QPoint(x, y + IndexMaskOffset));
+            blit(sheet, down.mask, QPoint(x, y + IndexInvertedMaskOffset));
         }
     }
     return sheet;

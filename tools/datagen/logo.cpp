@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art.h"
 #include "raster.h"
-#include "sheet_layout.h"
 #include "suit_shapes.h"
 
 namespace datagen {

@@ -2,12 +2,14 @@
 
 #include <QTransform>
 
-#include "sheet_layout.h"
+#include "art.h"
+#include "render/picture.h"
 
 namespace datagen {
 namespace {
 
-constexpr double kMid = 7.5;
+// The symbols are designed on the grid of one pip cell, symmetric about its middle.
+constexpr double kMid = vesk::PipSize / 2.0;
 
 // Builds a left half outline from the top centre down to the bottom centre,
 // then mirrors it to close the symbol symmetrically.
@@ -93,7 +95,7 @@ QPainterPath suitPath(int suit) {
 QPainterPath suitPathAt(int suit, QPointF centre, double size) {
     QTransform t;
     t.translate(centre.x(), centre.y());
-    t.scale(size / kPipSize, size / kPipSize);
+    t.scale(size / vesk::PipSize, size / vesk::PipSize);
     t.translate(-kMid, -kMid);
     return t.map(suitPath(suit));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The platform services the game relies on: window, menus, status bar, timer, message boxes,
 // event pump, clock, files, picture decoding, settings store and sound. The Qt/SDL adapter
-// implements it for the real program; tests implement a fake.
+// implements it for the real program; tests implement a fake. Every layer reaches it through the
+// record of all state (game.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace vesk {
 struct LayoutDialog;
 struct MenuItem;
 struct MenuTree;
+
+// The title of message boxes that name none of their own.
+inline constexpr const char* kApplicationTitle = "Talvira Solitaire";
 
 enum class MsgButtons {
     Ok,

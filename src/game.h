@@ -1,6 +1,9 @@
 #pragma once
-// All state of one running game, gathered by subsystem. Procedures take the Game they act on;
-// nothing is global, so tests can run as many games as they like.
+// All state of one running game, gathered by subsystem, and the toolkit it runs on. Procedures take
+// the Game they act on; nothing is global, so tests can run as many games as they like. This record
+// belongs to the whole program: it is the one header every layer may include (model, render,
+// play, shell and the adapters), see scripts/check-layers.sh. It offers one service, the
+// program's end, at the bottom of this file.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,8 +15,8 @@
 #include "shell/menus.h"
 #include "shell/settings.h"
 #include "shell/strings.h"
-#include "shell/toolkit.h"
 #include "sound/clips.h"
+#include "toolkit.h"
 
 namespace vesk {
 
@@ -88,5 +91,12 @@ struct Game {
     ShellState shell;
     SoundState sound;
 };
+
+// The program's end, a service of the record that any layer may call, since a way out opens in
+// more than one: the window's close box and File > Exit (shell), a missing data file (the
+// shell's loading), No to a new game after a win (play). It releases everything the record holds
+// and saves the settings (CleanUp, shell/startup.h), then ends the program at once. The shell
+// defines it, with start-up and shutdown.
+[[noreturn]] void CleanUpAndEnd(Game& g);
 
 }  // namespace vesk

@@ -1,24 +1,12 @@
-#include "model/new_game.h"
+#include "play/new_game.h"
 
-#include <utility>
-
+#include "game.h"
+#include "model/piles.h"
+#include "model/shuffle.h"
 #include "play/play.h"
 #include "render/board_painter.h"
-#include "shell/game.h"
 
 namespace vesk {
-
-void ShuffleDeck(CardSet& cards, Random& random) {
-    auto position = [&random] { return random.Below(DeckSize) + 1; };
-    for (int sweep = 0; sweep < ShuffleSweeps; ++sweep) {
-        for (int j = 1; j <= DeckSize; ++j) std::swap(cards.Deck[j], cards.Deck[position()]);
-    }
-    for (int swap = 0; swap < ShuffleSwaps; ++swap) {
-        const int p = position();
-        const int q = position();
-        std::swap(cards.Deck[p], cards.Deck[q]);
-    }
-}
 
 void DealCards(Game& g) {
     // A new deal starts with nothing held and no gesture in progress.

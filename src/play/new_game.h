@@ -1,19 +1,12 @@
 #pragma once
+// Starting a game: the deal with its end of any gesture and animation, the shuffle from the clock,
+// the clock and the first repaint; and the menu commands that start one.
 #include <cstdint>
-
-#include "model/card.h"
-#include "model/random.h"
 
 namespace vesk {
 
 struct Game;
 
-inline constexpr int ShuffleSweeps = 50;
-inline constexpr int ShuffleSwaps = 10000;
-
-// Reorders Deck 1..52 in place: 50 sweeps of a swap per position, then 10000 random swaps.
-// Deck(0) never takes part.
-void ShuffleDeck(CardSet& cards, Random& random);
 // Deals the deck into the piles and ends any running animation.
 void DealCards(Game& g);
 // Starts a game: shuffles first when shuffle is 1, forgets the undoable move, deals, restarts the

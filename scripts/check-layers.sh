@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Checks that the include graph of src/ reads top-down: the adapters (qt, sdl, platform and
+# main.cpp) over the shell (shell, dialogs), over play, over render and sound (the held clips),
+# over model. Any layer may include the record of all state, game.h, and the toolkit interface
+# it holds, toolkit.h; those two include the state of every layer themselves. So may every layer
+# include version.h, the game's version, which includes nothing. Prints every
+# include that goes up and exits 1 when there is one that is not listed below as known.
+#   scripts/check-layers.sh [SOURCE_DIR]   (default: the src/ folder of this checkout)
+set -euo pipefail
+src="${1:-$(dirname "$0")/../src}"
+
+# Includes allowed to go up, as "from to" pairs, each with its reason: none. Anything that needs
+# a higher layer is called from that layer instead, or is a service of the record (game.h).
+known=()
+
+rank() {
+    case "$1" in
+        game.h | toolkit.h | version.h) echo 0 ;;
+        model/*) echo 1 ;;
+        render/* | sound/*) echo 2 ;;
+        play/*) echo 3 ;;
+        shell/* | dialogs/*) echo 4 ;;
+        qt/* | sdl/* | platform/*) echo 5 ;;
+        *) echo 6 ;;  # main.cpp
+    esac
+}
+
+status=0
+while IFS= read -r file; do
+    from="${file#"$src"/}"
+    case "$from" in game.h | toolkit.h | version.h) continue ;; esac
+    from_rank=$(rank "$from")
+    while IFS= read -r to; do
+        [ -e "$src/$to" ] || continue  # not one of ours
+        [ "$(rank "$to")" -le "$from_rank" ] && continue
+        listed=no
+        for pair in "${known[@]}"; do [ "$pair" = "$from $to" ] && listed=yes; done
+        if [ "$listed" = yes ]; then
+            echo "known:  $from includes $to"
+        else
+            echo "UPWARD: $from includes $to"
+            status=1
+        fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find "$src" -name '*.cpp' -o -name '*.h' | sort)
+exit $status

@@ -1,0 +1,72 @@
+#include "shell/window_events.h"
+
+#include <cmath>
+
+#include "game.h"
+#include "play/play.h"
+#include "shell/keyboard.h"
+#include "shell/menus.h"
+
+namespace vesk {
+namespace {
+
+// The toolkit reports points as floating-point numbers; play works in whole pixels.
+int ToPixel(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+void MouseDown(Game& g, int button, int /*shift*/, float x, float y) {
+    const int px = ToPixel(x);
+    const int py = ToPixel(y);
+    ClearStaleButton(g, button);
+    // While paused a press only reaches the pause handler.
+    if (g.shell.Paused) {
+        HandlePause(g, PauseMouse, px, py);
+        return;
+    }
+    PressAt(g, button, px, py);
+}
+
+void MouseMove(Game& g, int buttons, int /*shift*/, float x, float y) {
+    const bool leftHeld = buttons == ButtonLeft || buttons == (ButtonLeft | ButtonRight);
+    if (!leftHeld || g.shell.Paused || !g.play.Dragging) return;
+    if (g.play.PressedButton == ButtonLeft) {
+        DragTo(g, ToPixel(x), ToPixel(y));
+    } else {
+        MoveWindowBy(g, x, y);
+    }
+}
+
+void MouseUp(Game& g, int button, int /*shift*/, float x, float y) {
+    PlayState& play = g.play;
+    // The release of a press whose gesture was ended (by a deal, the pause, ...) does nothing.
+    if (play.StaleButtons & button) {
+        ClearStaleButton(g, button);
+        return;
+    }
+    if (g.shell.Paused) return;
+    if (button == ButtonRight) {
+        // A right click auto-moves at the point of the right press; if nothing moves it acts
+        // as opening the Options menu.
+        if (!AutoMoveToFoundation(g, play.RightDownX, play.RightDownY)) {
+            MenuClick(g, mnuTopOptions);
+        }
+        return;
+    }
+    if (button != ButtonLeft) return;
+    ReleaseAt(g, ToPixel(x), ToPixel(y));
+}
+
+void DblClick(Game& g) {
+    if (g.play.PressedButton == ButtonLeft && !g.shell.Paused) {
+        AutoMoveToFoundation(g, g.play.DragX, g.play.DragY);
+    }
+}
+
+void TriggerClick(Game& g, int x, int y) {
+    MouseDown(g, ButtonLeft, 0, static_cast<float>(x), static_cast<float>(y));
+}
+
+}  // namespace vesk

@@ -1,0 +1,16 @@
+# Shows that scripts/check-layers.sh fails on an include that goes up: a model file that includes
+# a shell header, in a scratch source tree. Run with -DCHECK=<script> -DWORK_DIR=<scratch folder>.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(WRITE ${WORK_DIR}/shell/menus.h "#pragma once\n")
+file(WRITE ${WORK_DIR}/game.h "#pragma once\n#include \"shell/menus.h\"\n")
+file(WRITE ${WORK_DIR}/render/painter.cpp "#include \"game.h\"\n")
+file(WRITE ${WORK_DIR}/model/card.cpp "#include \"game.h\"\n")
+execute_process(COMMAND ${CHECK} ${WORK_DIR} RESULT_VARIABLE clean OUTPUT_VARIABLE clean_out)
+if(NOT clean EQUAL 0)
+    message(FATAL_ERROR "the record of all state may be included anywhere:\n${clean_out}")
+endif()
+file(APPEND ${WORK_DIR}/model/card.cpp "#include \"shell/menus.h\"\n")
+execute_process(COMMAND ${CHECK} ${WORK_DIR} RESULT_VARIABLE upward OUTPUT_VARIABLE upward_out)
+if(upward EQUAL 0 OR NOT upward_out MATCHES "UPWARD: model/card.cpp includes shell/menus.h")
+    message(FATAL_ERROR "an upward include went unnoticed:\n${upward_out}")
+endif()
