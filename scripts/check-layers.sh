@@ -2,7 +2,8 @@
 # Checks that the include graph of src/ reads top-down: the adapters (qt, sdl, platform and
 # main.cpp) over the shell (shell, dialogs), over play, over render and sound (the held clips),
 # over model. Any layer may include the record of all state, game.h, and the toolkit interface
-# it holds, toolkit.h; those two include the state of every layer themselves. Prints every
+# it holds, toolkit.h; those two include the state of every layer themselves. So may every layer
+# include version.h, the game's version, which includes nothing. Prints every
 # include that goes up and exits 1 when there is one that is not listed below as known.
 #   scripts/check-layers.sh [SOURCE_DIR]   (default: the src/ folder of this checkout)
 set -euo pipefail
@@ -14,7 +15,7 @@ known=()
 
 rank() {
     case "$1" in
-        game.h | toolkit.h) echo 0 ;;
+        game.h | toolkit.h | version.h) echo 0 ;;
         model/*) echo 1 ;;
         render/* | sound/*) echo 2 ;;
         play/*) echo 3 ;;
@@ -27,7 +28,7 @@ rank() {
 status=0
 while IFS= read -r file; do
     from="${file#"$src"/}"
-    case "$from" in game.h | toolkit.h) continue ;; esac
+    case "$from" in game.h | toolkit.h | version.h) continue ;; esac
     from_rank=$(rank "$from")
     while IFS= read -r to; do
         [ -e "$src/$to" ] || continue  # not one of ours

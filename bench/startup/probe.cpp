@@ -1,6 +1,7 @@
 // Starts one program on the X display and measures it: milliseconds from exec to the mapping of
-// its first top-level window, then, a settle time later, its resident memory and the CPU time
-// it has used. Prints one line "map_ms=... rss_kib=... cpu_ms=..." and ends the program.
+// its first top-level window and the CPU time its main thread had used by then, then, a settle
+// time later, its resident memory and the CPU time it has used. Prints one line
+// "map_ms=... main_cpu_ms=... rss_kib=... cpu_ms=..." and ends the program.
 //
 //   vesk_startup_probe SETTLE_MS PROGRAM [ARGS...]
 #include <poll.h>
@@ -46,6 +47,16 @@ long CpuMs(pid_t pid) {
         if (i == 15) system = std::atol(field.c_str());
     }
     return (user + system) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// Time the main thread has spent on a CPU, in milliseconds, from /proc/PID/schedstat (in
+// nanoseconds: unlike the clock ticks of /proc/PID/stat, fine enough for a start-up, and less
+// moved than the wall time by other programs on the machine).
+double MainThreadCpuMs(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double nanoseconds = -1;
+    schedstat >> nanoseconds;
+    return nanoseconds / 1e6;
 }
 
 // Waits for a MapNotify of a top-level window that is not a popup; false on time-out.
@@ -107,12 +118,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const auto mapped = Clock::now();
+    const double mainCpu = MainThreadCpuMs(child);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const long rss = ResidentKib(child);
     const long cpu = CpuMs(child);
     Stop(child);
     xcb_disconnect(x);
-    std::printf("map_ms=%.1f rss_kib=%ld cpu_ms=%ld\n",
-                std::chrono::duration<double, std::milli>(mapped - start).count(), rss, cpu);
+    std::printf("map_ms=%.1f main_cpu_ms=%.1f rss_kib=%ld cpu_ms=%ld\n",
+                std::chrono::duration<double, std::milli>(mapped - start).count(), mainCpu, rss,
+                cpu);
     return 0;
 }

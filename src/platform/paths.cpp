@@ -1,16 +1,20 @@
 #include "platform/paths.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
-namespace fs = std::filesystem;
-
+// Plain POSIX calls rather than std::filesystem: these run for every data file at start-up, and
+// the library's file-system code would be paged in for them alone.
 namespace vesk {
 
 namespace {
+
+constexpr char kSeparator = '/';
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
@@ -19,57 +23,90 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
+// Whether something exists at `path`, links followed.
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+// Whether `path` names an entry itself, a link that leads nowhere included.
+bool EntryExists(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+std::string Join(const std::string& directory, const std::string& name) {
+    return directory.back() == kSeparator ? directory + name : directory + kSeparator + name;
+}
+
 // The entry of `directory` named `name`, exactly if it exists, else the first entry whose
 // name matches ignoring case (in sorted order, so the choice does not depend on the file
 // system's listing order). Empty when there is none.
-fs::path FindEntry(const fs::path& directory, const std::string& name) {
-    std::error_code ec;
-    const fs::path exact = directory / name;
-    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+std::string FindEntry(const std::string& directory, const std::string& name) {
+    const std::string exact = Join(directory, name);
+    if (EntryExists(exact)) return exact;
 
     std::vector<std::string> matches;
-    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string candidate = it->path().filename().string();
-        if (EqualIgnoringCase(candidate, name)) matches.push_back(candidate);
+    if (DIR* listing = opendir(directory.c_str())) {
+        while (const dirent* entry = readdir(listing)) {
+            if (EqualIgnoringCase(entry->d_name, name)) matches.emplace_back(entry->d_name);
+        }
+        closedir(listing);
     }
     if (matches.empty()) return {};
-    return directory / *std::min_element(matches.begin(), matches.end());
+    return Join(directory, *std::min_element(matches.begin(), matches.end()));
+}
+
+// The components of `path` between separators, without empty ones and ".".
+std::vector<std::string> Components(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find(kSeparator, start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".") parts.push_back(std::move(part));
+        start = end + 1;
+    }
+    return parts;
 }
 
 }  // namespace
 
 std::string ExecutableDirectory() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    std::string dir = exe.parent_path().string();
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) return {};
+        if (static_cast<size_t>(length) < buffer.size()) {
+            std::string exe(buffer.data(), static_cast<size_t>(length));
+            const size_t slash = exe.find_last_of(kSeparator);
+            if (slash == std::string::npos) return {};
+            std::string dir = exe.substr(0, slash);
+            while (dir.size() > 1 && dir.back() == kSeparator) dir.pop_back();
+            return dir.empty() ? std::string(1, kSeparator) : dir;
+        }
+        buffer.resize(buffer.size() * 2);  // the path may have been cut short: read it again
+    }
 }
 
 std::string ResolvePathCaseInsensitive(const std::string& path) {
     if (path.empty()) return {};
-    std::error_code ec;
-    if (fs::exists(path, ec)) return path;
+    if (Exists(path)) return path;
 
-    const fs::path input(path);
-    fs::path current = input.is_absolute() ? input.root_path() : fs::path(".");
-    bool relative = !input.is_absolute();
-    for (const fs::path& part : input.relative_path()) {
-        const std::string name = part.string();
-        if (name.empty() || name == ".") continue;
+    const bool absolute = path.front() == kSeparator;
+    std::string current = absolute ? std::string(1, kSeparator) : std::string(".");
+    for (const std::string& name : Components(path)) {
         if (name == "..") {
-            current /= "..";
+            current = Join(current, name);
             continue;
         }
-        const fs::path found = FindEntry(current, name);
-        if (found.empty()) return {};
-        current = found;
+        current = FindEntry(current, name);
+        if (current.empty()) return {};
     }
-    std::string result = current.string();
     // Keep a relative input relative: drop the "./" this walk started from.
-    if (relative && result.rfind("./", 0) == 0) result.erase(0, 2);
-    return fs::exists(current, ec) ? result : std::string{};
+    if (!absolute && current.rfind("./", 0) == 0) current.erase(0, 2);
+    return Exists(current) ? current : std::string{};
 }
 
 }  // namespace vesk

@@ -67,7 +67,12 @@ DecodedPicture DecodePictureFile(const std::string& path) {
     DecodedPicture picture;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly) || IsTruncatedBmp(file)) return picture;
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    // Set once, before the first picture: start-up decodes on two threads.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(kAllocationLimitMb);
+        return true;
+    }();
+    (void)limited;
     // The format comes from the content, not the name or its case. The size comes from the
     // header alone: a picture beyond the limits is refused before anything is decoded.
     QImageReader reader(&file, FormatFromContent(file));

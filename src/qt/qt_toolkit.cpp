@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
@@ -12,7 +11,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -22,13 +20,12 @@
 #include "platform/user_name.h"
 #include "play/play.h"
 #include "qt/board_widget.h"
+#include "qt/data_files.h"
 #include "qt/device_scale_watch.h"
 #include "qt/game_menus.h"
 #include "qt/layout_window.h"
 #include "qt/main_window.h"
-#include "qt/picture_file.h"
 #include "qt/program_end.h"
-#include "render/picture.h"
 #include "shell/startup.h"
 #include "shell/window_events.h"
 
@@ -63,11 +60,12 @@ int QtToolkit::ScreenHeight() {
 }
 
 void QtToolkit::LoadMainWindow(const MenuTree& menus) {
-    // Start-up reads the sheets right after building the window, with their partners at a finer
-    // device scale (the window opens on the primary screen): decode them meanwhile.
+    // Start-up reads its first files right after building the window, the sheets with their
+    // partners at a finer device scale (the window opens on the primary screen): read them
+    // meanwhile.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int scale = DeviceScaleOf(screen ? screen->devicePixelRatio() : 1.0);
-    prefetch_.Start(StartupSheetFiles(MakeDataPath(ProgramDirectory()), scale));
+    PrefetchStartupFiles(prefetch_, MakeDataPath(ProgramDirectory()), scale);
     help_.reset();
     window_ = std::make_unique<MainWindow>(*game_, menus);
     new DeviceScaleWatch(*game_, *window_, *window_->Board());  // the window owns it
@@ -259,22 +257,13 @@ bool QtToolkit::FileExists(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> QtToolkit::ReadFileBytes(const std::string& path) {
-    const std::string found = ResolvePathCaseInsensitive(path);
-    if (found.empty()) return std::nullopt;
-    QFile file(QString::fromStdString(found));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // Straight into the clip's own buffer: a sound file is read once and held for the whole run.
-    std::vector<uint8_t> bytes(static_cast<size_t>(std::max<qint64>(file.size(), 0)));
-    const qint64 read = file.read(reinterpret_cast<char*>(bytes.data()), file.size());
-    if (read < 0) return std::nullopt;
-    bytes.resize(static_cast<size_t>(read));
-    return bytes;
+    if (std::optional<std::vector<uint8_t>> ready = prefetch_.TakeFile(path)) return ready;
+    return ReadDataFile(path);
 }
 
 DecodedPicture QtToolkit::DecodePicture(const std::string& path) {
-    if (std::optional<DecodedPicture> ready = prefetch_.Take(path)) return std::move(*ready);
-    const std::string found = ResolvePathCaseInsensitive(path);
-    return found.empty() ? DecodedPicture{} : DecodePictureFile(found);
+    if (std::optional<DecodedPicture> ready = prefetch_.TakePicture(path)) return std::move(*ready);
+    return DecodeDataPicture(path);
 }
 
 std::string QtToolkit::ReadSetting(const std::string& app, const std::string& section,

@@ -7,8 +7,8 @@
 
 #include "platform/lazy_sound_player.h"
 #include "qt/message_prompt.h"
-#include "qt/picture_prefetch.h"
 #include "qt/settings_store.h"
+#include "qt/startup_prefetch.h"
 #include "toolkit.h"
 
 class QTextBrowser;
@@ -100,7 +100,7 @@ class QtToolkit : public Toolkit {
     bool flushPending_ = false;
     bool ending_ = false;
     LazySoundPlayer sound_;
-    PicturePrefetch prefetch_;
+    StartupPrefetch prefetch_;
     uint64_t seedCounter_ = 0;
     bool compositorMoving_ = false;
     bool ended_ = false;  // the program ended under endProgramHook

@@ -2,6 +2,8 @@
 // The status bar below the board: a title panel and the game clock's panel. Every full repaint of
 // the board lays it out afresh.
 
+#include "version.h"
+
 namespace vesk {
 
 struct Game;
@@ -9,7 +11,7 @@ struct Game;
 inline constexpr int TitlePanel = 1;
 inline constexpr int ClockPanel = 2;
 inline constexpr int StatusTitlePanelWidth = 175;
-inline constexpr const char* kStatusTitle = "Talvira Solitaire 1.01";
+inline constexpr const char* kStatusTitle = "Talvira Solitaire " VESK_VERSION;
 
 // Sets both status panels' widths and the title panel's text.
 void LayoutStatusBar(Game& g);

@@ -45,8 +45,8 @@ void CountSoundFiles(Game& g) {
 }
 
 void LoadWinSounds(Game& g) {
-    LoadFileBytes(g, g.shell.DataPath + "Win.wav", g.sound.WinSound);
-    LoadFileBytes(g, g.shell.DataPath + "Win2.wav", g.sound.WinLoopSound);
+    LoadFileBytes(g, g.shell.DataPath + WinSoundFile, g.sound.WinSound);
+    LoadFileBytes(g, g.shell.DataPath + WinLoopSoundFile, g.sound.WinLoopSound);
 }
 
 void LoadMoveSounds(Game& g) {

@@ -9,6 +9,10 @@ namespace vesk {
 
 struct Game;
 
+// The win sounds' files in the data directory.
+inline constexpr const char* WinSoundFile = "Win.wav";
+inline constexpr const char* WinLoopSoundFile = "Win2.wav";
+
 // Reads the whole file into clip; a missing file is reported and ends the program.
 void LoadFileBytes(Game& g, const std::string& path, Clip& clip);
 // Counts Snd1.wav, Snd2.wav, ... and adds the sound menu items from the second on.

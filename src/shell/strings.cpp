@@ -2,12 +2,13 @@
 
 #include "game.h"
 #include "shell/string_tables.h"
+#include "version.h"
 
 namespace vesk {
 
 Strings EnglishStrings() {
     Strings s;
-    s.TitleText = "Talvira Solitaire 1.01";
+    s.TitleText = "Talvira Solitaire " VESK_VERSION;
     s.FileMenuText = "&File";
     s.OptionsMenuText = "&Options";
     s.HelpMenuText = "&Help";
@@ -44,7 +45,7 @@ Strings EnglishStrings() {
 
 Strings GermanStrings() {
     Strings s;
-    s.TitleText = "Talvira Patience 1.01";
+    s.TitleText = "Talvira Patience " VESK_VERSION;
     s.FileMenuText = "&Datei";
     s.OptionsMenuText = "&Optionen";
     s.HelpMenuText = "&Hilfe";
@@ -81,7 +82,7 @@ Strings GermanStrings() {
 
 Strings NorwegianStrings() {
     Strings s;
-    s.TitleText = "Talvira Kabal 1.01";
+    s.TitleText = "Talvira Kabal " VESK_VERSION;
     s.FileMenuText = "&Fil";
     s.OptionsMenuText = "&Valg";
     s.HelpMenuText = "&Hjelp";

@@ -16,9 +16,9 @@
 #include "qt/key_codes.h"
 #include "qt/message_prompt.h"
 #include "qt/picture_file.h"
-#include "qt/picture_prefetch.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
+#include "qt/startup_prefetch.h"
 #include "sdl/sdl_sound.h"
 #include "shell/keyboard.h"
 
@@ -102,21 +102,32 @@ class ServicesTest : public QObject {
         QVERIFY(!tk.DecodePicture(Path("missing.bmp")).HasImage);
     }
 
-    void prefetchedPicturesAreHandedOverOnce() {
-        PicturePrefetch prefetch;
+    void prefetchedFilesAreHandedOverOnce() {
+        StartupPrefetch prefetch;
         const std::string bg = Path("BG/BG1.JPG");
-        prefetch.Start({Path("bg/bg1.jpg"), bg, Path("NOTE.TXT"), Path("missing.bmp")});
-        const std::optional<DecodedPicture> p = prefetch.Take(bg);
+        const std::string note = Path("NOTE.TXT");
+        prefetch.Start({Path("bg/bg1.jpg"), bg, note, Path("missing.bmp")},
+                       {Path("note.txt"), note, Path("missing.wav")});
+        const std::optional<DecodedPicture> p = prefetch.TakePicture(bg);
         QVERIFY(p.has_value());
         const DecodedPicture direct = DecodePictureFile(bg);
         QVERIFY(p->HasImage);
         QCOMPARE(p->Pixels, direct.Pixels);
-        QVERIFY(!prefetch.Take(bg).has_value());                // handed over already
-        QVERIFY(!prefetch.Take(Path("SORT.BMP")).has_value());  // never asked for
-        QVERIFY(!prefetch.Take(Path("NOTE.TXT"))->HasImage);
-        QVERIFY(!prefetch.Take(Path("missing.bmp"))->HasImage);
+        QVERIFY(!prefetch.TakePicture(bg).has_value());                // handed over already
+        QVERIFY(!prefetch.TakePicture(Path("SORT.BMP")).has_value());  // never asked for
+        QVERIFY(!prefetch.TakePicture(note)->HasImage);
+        QVERIFY(!prefetch.TakePicture(Path("missing.bmp"))->HasImage);
+
+        const std::optional<std::vector<uint8_t>> bytes = prefetch.TakeFile(note);
+        QVERIFY(bytes.has_value());
+        QCOMPARE(*bytes, *tk.ReadFileBytes(note));
+        QVERIFY(!prefetch.TakeFile(note).has_value());  // handed over already
+        QVERIFY(!prefetch.TakeFile(Path("missing.wav")).has_value());
+        QVERIFY(!prefetch.TakeFile(Path("Note.txt")).has_value());  // never asked for
+
         prefetch.Clear();
-        QVERIFY(!prefetch.Take(Path("bg/bg1.jpg")).has_value());  // dropped, not decoded again
+        QVERIFY(!prefetch.TakePicture(Path("bg/bg1.jpg")).has_value());  // dropped, not read again
+        QVERIFY(!prefetch.TakeFile(Path("note.txt")).has_value());
     }
 
     void settingsRoundTripAndSectionsDoNotNest() {

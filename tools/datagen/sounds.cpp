@@ -16,16 +16,16 @@ constexpr double kMoveMaxSeconds = 0.150;
 
 using Buffer = std::vector<float>;
 
-int samplesFor(double seconds) {
-    return static_cast<int>(std::lround(seconds * kSampleRate));
+int samplesFor(double seconds, int rate) {
+    return static_cast<int>(std::lround(seconds * rate));
 }
 
 // RBJ biquad filters.
 class Biquad {
   public:
     enum class Type { kLowPass, kHighPass, kBandPass };
-    Biquad(Type type, double freq, double q) {
-        const double w0 = 2.0 * kPi * freq / kSampleRate;
+    Biquad(Type type, double freq, double q, int rate) {
+        const double w0 = 2.0 * kPi * freq / rate;
         const double alpha = std::sin(w0) / (2.0 * q);
         const double c = std::cos(w0);
         double b0 = 0, b1 = 0, b2 = 0;
@@ -68,9 +68,9 @@ class Biquad {
 };
 
 // Raised-cosine fades at both ends.
-void fadeEnds(Buffer& b, double inSeconds, double outSeconds) {
-    const int in = std::min<int>(samplesFor(inSeconds), static_cast<int>(b.size()));
-    const int out = std::min<int>(samplesFor(outSeconds), static_cast<int>(b.size()));
+void fadeEnds(Buffer& b, int rate, double inSeconds, double outSeconds) {
+    const int in = std::min<int>(samplesFor(inSeconds, rate), static_cast<int>(b.size()));
+    const int out = std::min<int>(samplesFor(outSeconds, rate), static_cast<int>(b.size()));
     for (int i = 0; i < in; ++i) b[i] *= 0.5f * (1.0f - std::cos(kPi * i / in));
     for (int i = 0; i < out; ++i) {
         b[b.size() - 1 - i] *= 0.5f * (1.0f - std::cos(kPi * i / out));
@@ -87,11 +87,12 @@ void normalise(Buffer& b, double peak) {
 
 // A decaying partial, amp * exp(-t / tau) * sin(2 pi f t), eased in over
 // `attack` seconds.
-void addPartial(Buffer& b, int start, double freq, double amp, double tau, double attack = 0.0) {
+void addPartial(Buffer& b, int rate, int start, double freq, double amp, double tau,
+                double attack = 0.0) {
     const int n = static_cast<int>(b.size());
-    const int rise = samplesFor(attack);
+    const int rise = samplesFor(attack, rate);
     for (int i = 0; start + i < n; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / rate;
         const double ease = i < rise ? 0.5 * (1.0 - std::cos(kPi * i / rise)) : 1.0;
         b[start + i] +=
             static_cast<float>(ease * amp * std::exp(-t / tau) * std::sin(2 * kPi * freq * t));
@@ -99,14 +100,15 @@ void addPartial(Buffer& b, int start, double freq, double amp, double tau, doubl
 }
 
 // A plucked, bright note: a few harmonics with a short attack.
-void addNote(Buffer& b, double startSeconds, double freq, double amp, double tau, bool wrap) {
-    const int start = samplesFor(startSeconds);
+void addNote(Buffer& b, int rate, double startSeconds, double freq, double amp, double tau,
+             bool wrap) {
+    const int start = samplesFor(startSeconds, rate);
     const double harmonics[] = {1.0, 0.45, 0.22, 0.1};
-    Buffer note(static_cast<size_t>(samplesFor(std::min(tau * 7.0, 4.0))), 0.0f);
+    Buffer note(static_cast<size_t>(samplesFor(std::min(tau * 7.0, 4.0), rate)), 0.0f);
     for (int h = 0; h < 4; ++h) {
-        addPartial(note, 0, freq * (h + 1), amp * harmonics[h], tau / (1.0 + 0.6 * h));
+        addPartial(note, rate, 0, freq * (h + 1), amp * harmonics[h], tau / (1.0 + 0.6 * h));
     }
-    fadeEnds(note, 0.004, 0.1 * note.size() / kSampleRate);
+    fadeEnds(note, rate, 0.004, 0.1 * note.size() / rate);
     const int n = static_cast<int>(b.size());
     for (size_t i = 0; i < note.size(); ++i) {
         int at = start + static_cast<int>(i);
@@ -124,74 +126,79 @@ double noteHz(int midi) {
 }
 
 Buffer cardSlide() {
-    Buffer b(static_cast<size_t>(samplesFor(0.120)), 0.0f);
+    constexpr int rate = kMoveSoundRate;
+    Buffer b(static_cast<size_t>(samplesFor(0.120, rate)), 0.0f);
     Rng rng(0x51de);
-    Biquad band(Biquad::Type::kBandPass, 2600.0, 0.7);
-    Biquad low(Biquad::Type::kLowPass, 6000.0, 0.7);
+    Biquad band(Biquad::Type::kBandPass, 2600.0, 0.7, rate);
+    Biquad low(Biquad::Type::kLowPass, 6000.0, 0.7, rate);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / rate;
         const double env = (1.0 - std::exp(-t / 0.008)) * std::exp(-t / 0.035);
         b[i] = static_cast<float>(low(band(rng.signedUniform())) * env);
     }
-    fadeEnds(b, 0.002, 0.015);
+    fadeEnds(b, rate, 0.002, 0.015);
     return b;
 }
 
 Buffer lightTap() {
-    Buffer b(static_cast<size_t>(samplesFor(0.070)), 0.0f);
-    addPartial(b, 0, 1650.0, 1.0, 0.010);
-    addPartial(b, 0, 3150.0, 0.5, 0.005);
+    constexpr int rate = kMoveSoundRate;
+    Buffer b(static_cast<size_t>(samplesFor(0.070, rate)), 0.0f);
+    addPartial(b, rate, 0, 1650.0, 1.0, 0.010);
+    addPartial(b, rate, 0, 3150.0, 0.5, 0.005);
     Rng rng(0x7a9);
-    Biquad high(Biquad::Type::kHighPass, 2000.0, 0.7);
+    Biquad high(Biquad::Type::kHighPass, 2000.0, 0.7, rate);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / rate;
         b[i] += static_cast<float>(0.6 * high(rng.signedUniform()) * std::exp(-t / 0.0015));
     }
-    fadeEnds(b, 0.001, 0.020);
+    fadeEnds(b, rate, 0.001, 0.020);
     return b;
 }
 
 Buffer woodenClick() {
-    Buffer b(static_cast<size_t>(samplesFor(0.090)), 0.0f);
-    addPartial(b, 0, 720.0, 1.0, 0.016);
-    addPartial(b, 0, 1830.0, 0.6, 0.009);
-    addPartial(b, 0, 3420.0, 0.3, 0.004);
+    constexpr int rate = kMoveSoundRate;
+    Buffer b(static_cast<size_t>(samplesFor(0.090, rate)), 0.0f);
+    addPartial(b, rate, 0, 720.0, 1.0, 0.016);
+    addPartial(b, rate, 0, 1830.0, 0.6, 0.009);
+    addPartial(b, rate, 0, 3420.0, 0.3, 0.004);
     Rng rng(0xc11c);
-    Biquad band(Biquad::Type::kBandPass, 1200.0, 1.2);
+    Biquad band(Biquad::Type::kBandPass, 1200.0, 1.2, rate);
     for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / rate;
         b[i] += static_cast<float>(1.5 * band(rng.signedUniform()) * std::exp(-t / 0.003));
     }
-    fadeEnds(b, 0.001, 0.025);
+    fadeEnds(b, rate, 0.001, 0.025);
     return b;
 }
 
 Buffer chime() {
-    Buffer b(static_cast<size_t>(samplesFor(0.140)), 0.0f);
+    constexpr int rate = kMoveSoundRate;
+    Buffer b(static_cast<size_t>(samplesFor(0.140, rate)), 0.0f);
     const double e6 = noteHz(88);
     const double b6 = noteHz(95);
-    const int second = samplesFor(0.050);
-    addPartial(b, 0, e6, 1.0, 0.05);
-    addPartial(b, 0, e6 * 2.76, 0.25, 0.02);
-    addPartial(b, second, b6, 1.0, 0.05, 0.003);
-    addPartial(b, second, b6 * 2.76, 0.25, 0.02, 0.003);
-    fadeEnds(b, 0.003, 0.040);
+    const int second = samplesFor(0.050, rate);
+    addPartial(b, rate, 0, e6, 1.0, 0.05);
+    addPartial(b, rate, 0, e6 * 2.76, 0.25, 0.02);
+    addPartial(b, rate, second, b6, 1.0, 0.05, 0.003);
+    addPartial(b, rate, second, b6 * 2.76, 0.25, 0.02, 0.003);
+    fadeEnds(b, rate, 0.003, 0.040);
     return b;
 }
 
 Buffer fanfare() {
-    Buffer b(static_cast<size_t>(samplesFor(3.2)), 0.0f);
+    constexpr int rate = kWinSoundRate;
+    Buffer b(static_cast<size_t>(samplesFor(3.2, rate)), 0.0f);
     // Rising C major arpeggio over two octaves.
     const int notes[] = {72, 76, 79, 84, 88, 91};
-    for (int i = 0; i < 6; ++i) addNote(b, 0.11 * i, noteHz(notes[i]), 0.6, 0.35, false);
+    for (int i = 0; i < 6; ++i) addNote(b, rate, 0.11 * i, noteHz(notes[i]), 0.6, 0.35, false);
     // Held closing chord with a slow, slightly shimmering decay.
     const double chordStart = 0.72;
     const int chord[] = {72, 76, 79, 84, 88};
-    const int start = samplesFor(chordStart);
+    const int start = samplesFor(chordStart, rate);
     for (int m : chord) {
         const double f = noteHz(m);
         for (size_t i = static_cast<size_t>(start); i < b.size(); ++i) {
-            const double t = static_cast<double>(i - start) / kSampleRate;
+            const double t = static_cast<double>(i - start) / rate;
             const double env = (1.0 - std::exp(-t / 0.01)) * std::exp(-t / 1.4);
             // A gentle 5 Hz vibrato of 0.3%, integrated into the phase.
             const double ph =
@@ -200,7 +207,7 @@ Buffer fanfare() {
                 0.3 * env * (std::sin(ph) + 0.35 * std::sin(2 * ph) + 0.12 * std::sin(3 * ph)));
         }
     }
-    fadeEnds(b, 0.002, 0.5);
+    fadeEnds(b, rate, 0.002, 0.5);
     return b;
 }
 
@@ -209,23 +216,24 @@ Buffer fanfare() {
 Buffer celebration() {
     constexpr double kStep = 0.2;  // an eighth note
     constexpr int kSteps = 16;
-    Buffer b(static_cast<size_t>(samplesFor(kStep * kSteps)), 0.0f);
+    constexpr int rate = kWinSoundRate;
+    Buffer b(static_cast<size_t>(samplesFor(kStep * kSteps, rate)), 0.0f);
     const int melody[kSteps] = {84, 88, 91, 88, 93, 91, 88, 86, 84, 86, 88, 91, 88, 86, 84, 79};
     for (int i = 0; i < kSteps; ++i) {
-        addNote(b, i * kStep, noteHz(melody[i]), 0.5, 0.22, true);
+        addNote(b, rate, i * kStep, noteHz(melody[i]), 0.5, 0.22, true);
     }
     const int bass[4] = {48, 55, 53, 55};
     for (int i = 0; i < 4; ++i) {
-        addNote(b, i * 4 * kStep, noteHz(bass[i]), 0.45, 0.5, true);
-        addNote(b, (i * 4 + 2) * kStep, noteHz(bass[i] + 12), 0.25, 0.3, true);
+        addNote(b, rate, i * 4 * kStep, noteHz(bass[i]), 0.45, 0.5, true);
+        addNote(b, rate, (i * 4 + 2) * kStep, noteHz(bass[i] + 12), 0.25, 0.3, true);
     }
     return b;
 }
 
-SoundFile sound(const char* name, SoundFile::Kind kind, Buffer samples) {
+SoundFile sound(const char* name, SoundFile::Kind kind, int rate, Buffer samples) {
     normalise(samples, kPeak);
-    SoundFile s{QString::fromLatin1(name), kind, std::move(samples), {}};
-    s.wav = encodeWavMono16(s.samples, kSampleRate);
+    SoundFile s{QString::fromLatin1(name), kind, rate, std::move(samples), {}};
+    s.wav = encodeWavMono16(s.samples, rate);
     return s;
 }
 
@@ -234,19 +242,19 @@ SoundFile sound(const char* name, SoundFile::Kind kind, Buffer samples) {
 std::vector<SoundFile> makeSounds() {
     using Kind = SoundFile::Kind;
     std::vector<SoundFile> out;
-    out.push_back(sound("Snd1.wav", Kind::kMove, cardSlide()));
-    out.push_back(sound("Snd2.wav", Kind::kMove, lightTap()));
-    out.push_back(sound("Snd3.wav", Kind::kMove, woodenClick()));
-    out.push_back(sound("Snd4.wav", Kind::kMove, chime()));
-    out.push_back(sound("Win.wav", Kind::kFanfare, fanfare()));
-    out.push_back(sound("Win2.wav", Kind::kLoop, celebration()));
+    out.push_back(sound("Snd1.wav", Kind::kMove, kMoveSoundRate, cardSlide()));
+    out.push_back(sound("Snd2.wav", Kind::kMove, kMoveSoundRate, lightTap()));
+    out.push_back(sound("Snd3.wav", Kind::kMove, kMoveSoundRate, woodenClick()));
+    out.push_back(sound("Snd4.wav", Kind::kMove, kMoveSoundRate, chime()));
+    out.push_back(sound("Win.wav", Kind::kFanfare, kWinSoundRate, fanfare()));
+    out.push_back(sound("Win2.wav", Kind::kLoop, kWinSoundRate, celebration()));
     return out;
 }
 
 QString checkSound(const SoundFile& sound) {
     const Buffer& b = sound.samples;
     if (b.size() < 2) return QStringLiteral("empty");
-    const double seconds = static_cast<double>(b.size()) / kSampleRate;
+    const double seconds = static_cast<double>(b.size()) / sound.sampleRate;
     float peak = 0.0f;
     for (float s : b) peak = std::max(peak, std::abs(s));
     if (peak > kPeak + 1e-3 || peak < kPeak * 0.8) {
