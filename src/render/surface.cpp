@@ -48,36 +48,28 @@ struct Span {
     int x, y, w, h, sx, sy;
 };
 
-// Clips against the source, then against the destination, before any pixel moves. False when
-// nothing is left.
+// Clips one axis of a copy: `pos` in the destination, `start` in the source and `length`, first
+// against the source's size, then against the destination's. False when nothing is left.
+bool ClipAxis(int& pos, int& start, int& length, int sourceSize, int destinationSize) {
+    if (start < 0) {  // shift the destination by what is cut off the source
+        pos -= start;
+        length += start;
+        start = 0;
+    }
+    length = std::min(length, sourceSize - start);
+    if (pos < 0) {
+        start -= pos;
+        length += pos;
+        pos = 0;
+    }
+    length = std::min(length, destinationSize - pos);
+    return length > 0;
+}
+
+// Clips both axes before any pixel moves. False when nothing is left.
 bool Clip(const Surface& dst, const Surface& src, Span& c) {
-    // Against the source: shift the destination by what is cut off the source.
-    if (c.sx < 0) {
-        c.x -= c.sx;
-        c.w += c.sx;
-        c.sx = 0;
-    }
-    if (c.sy < 0) {
-        c.y -= c.sy;
-        c.h += c.sy;
-        c.sy = 0;
-    }
-    c.w = std::min(c.w, src.Width - c.sx);
-    c.h = std::min(c.h, src.Height - c.sy);
-    // Against the destination.
-    if (c.x < 0) {
-        c.sx -= c.x;
-        c.w += c.x;
-        c.x = 0;
-    }
-    if (c.y < 0) {
-        c.sy -= c.y;
-        c.h += c.y;
-        c.y = 0;
-    }
-    c.w = std::min(c.w, dst.Width - c.x);
-    c.h = std::min(c.h, dst.Height - c.y);
-    return c.w > 0 && c.h > 0;
+    return ClipAxis(c.x, c.sx, c.w, src.Width, dst.Width) &&
+           ClipAxis(c.y, c.sy, c.h, src.Height, dst.Height);
 }
 
 // Both surfaces at one scale: every device pixel meets its own.
