@@ -102,6 +102,9 @@ class Toolkit {
 
     // Runs every queued event handler, then returns.
     virtual void ProcessEvents() = 0;
+    // Runs the queued event handlers like ProcessEvents, but when none is queued sleeps until one
+    // arrives or maxMs milliseconds have passed, so a paced loop does not keep a core busy.
+    virtual void WaitForEvents(uint32_t maxMs) = 0;
     // Milliseconds from a monotonic clock, truncated to 32 bits; take differences unsigned.
     virtual uint32_t TickCount() = 0;
     // A value from the clock that differs from call to call, to seed random numbers.

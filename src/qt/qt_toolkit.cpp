@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
@@ -11,8 +12,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "game.h"
 #include "platform/display_platform.h"
@@ -228,6 +231,16 @@ void QtToolkit::ProcessEvents() {
     QCoreApplication::processEvents();
     // Once the program has ended under a test hook, the loop that asked unwinds instead of
     // running on: the real program would have left already.
+    if (ended_) throw ProgramEndRequest{};
+}
+
+void QtToolkit::WaitForEvents(uint32_t maxMs) {
+    // The timer is an event source that wakes the wait at the latest after maxMs.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(static_cast<int>(std::min<uint32_t>(maxMs, std::numeric_limits<int>::max())));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (ended_) throw ProgramEndRequest{};
 }
 

@@ -65,6 +65,7 @@ class QtToolkit : public Toolkit {
     void ShowLayoutDialog(LayoutDialog& dialog) override;
 
     void ProcessEvents() override;
+    void WaitForEvents(uint32_t maxMs) override;
     uint32_t TickCount() override;
     uint64_t ClockSeed() override;
 

@@ -9,10 +9,15 @@
 namespace vesk {
 namespace {
 
-// Lets the window handle its events for at least AboutFrameMs, then once more.
+// Lets the window handle its events for at least AboutFrameMs, then once more. Between events
+// the wait sleeps rather than spins.
 void WaitForNextFrame(Game& g) {
     const uint32_t start = g.tk.TickCount();
-    while (static_cast<uint32_t>(g.tk.TickCount() - start) < AboutFrameMs) g.tk.ProcessEvents();
+    for (;;) {
+        const uint32_t passed = g.tk.TickCount() - start;
+        if (passed >= AboutFrameMs) break;
+        g.tk.WaitForEvents(AboutFrameMs - passed);
+    }
     g.tk.ProcessEvents();
 }
 

@@ -170,6 +170,9 @@ TEST_F(AboutTest, FramesArePacedFiveTicksApartAlsoAcrossTheClockWrap) {
     // recorded call is one processing of events.
     EXPECT_EQ(frames.size(), 40u);
     EXPECT_EQ(tk.processEventsCount, 40);
+    // Four of each five are waits for events, never longer than what is left of the frame.
+    ASSERT_EQ(tk.waits.size(), 32u);
+    for (size_t i = 0; i < tk.waits.size(); ++i) EXPECT_EQ(tk.waits[i], 4 - i % 4) << i;
     int presents = 0;
     for (const auto& rect : tk.shownRects) presents += rect == std::array<int, 4>{0, 0, 646, 486};
     EXPECT_EQ(presents, 40 / 5 + 1);  // the frames, and the board at the end

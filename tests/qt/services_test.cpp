@@ -147,6 +147,22 @@ class ServicesTest : public QObject {
         QCOMPARE(groups, QStringList({"$Default$", "DOMAIN_bob_x"}));
     }
 
+    void aWaitForEventsEndsAtAnEventOrItsDeadline() {
+        // An event that arrives is handled and ends the wait long before its deadline.
+        bool handled = false;
+        QTimer::singleShot(20, [&] { handled = true; });
+        QElapsedTimer clock;
+        clock.start();
+        while (!handled && clock.elapsed() < 10000) tk.WaitForEvents(10000);
+        QVERIFY(handled);
+        QVERIFY(clock.elapsed() < 10000);
+        // With nothing to handle it sleeps out its time (a lower bound, which load only lengthens).
+        QCoreApplication::processEvents();
+        clock.restart();
+        tk.WaitForEvents(40);
+        QVERIFY2(clock.elapsed() >= 35, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void keysBecomeVirtualKeyCodes() {
         const struct {
             int qtKey;

@@ -60,6 +60,7 @@ class FakeToolkit : public Toolkit {
     // Called while a message box is up, before it is answered: what a modal box lets through.
     std::function<void()> onMessageBox;
     int processEventsCount = 0;
+    std::vector<uint32_t> waits;  // the maxMs of each WaitForEvents
 
     // Clock: every TickCount() advances it by tickStep.
     uint32_t tick = 1000;
@@ -135,6 +136,11 @@ class FakeToolkit : public Toolkit {
     void ProcessEvents() override {
         ++processEventsCount;
         if (onProcessEvents) onProcessEvents();
+    }
+    // A wait is one processing of events; what it was allowed to wait is recorded.
+    void WaitForEvents(uint32_t maxMs) override {
+        waits.push_back(maxMs);
+        ProcessEvents();
     }
     uint32_t TickCount() override {
         uint32_t now = tick;
