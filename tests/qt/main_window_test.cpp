@@ -372,6 +372,35 @@ class MainWindowTest : public QObject, public test::QtGame {
         QCOMPARE(ScreenBoard(), before);
     }
 
+    // A window manager applies a move some time after it is asked for: the pointer events
+    // meanwhile are relative to where the window really is. The window follows the pointer's
+    // travel since the press exactly, however late each move lands.
+    void windowDragFollowsThePointerWhileMovesLag() {
+        const QPoint press(20, g->shell.BoardHeight - 20);  // empty board
+        const QPoint start = w()->pos();
+        const QPoint boardOnScreen = board()->mapToGlobal(QPoint(0, 0));
+        auto send = [&](QEvent::Type type, QPoint local, QPoint onScreenAt, Qt::MouseButtons held) {
+            // `onScreenAt`: where the window really is when the event happens.
+            const QPoint global = onScreenAt - start + boardOnScreen + local;
+            QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(board(), &event);
+        };
+        send(QEvent::MouseButtonPress, press, start, Qt::LeftButton);
+        QCOMPARE(int(g->play.PressedButton), int(PressedWindowDrag));
+        const QPoint step(-100, 60);
+        // No move has landed yet: the pointer has gone one step, then two.
+        send(QEvent::MouseMove, press + step, start, Qt::LeftButton);
+        QCOMPARE(w()->pos(), start + step);
+        send(QEvent::MouseMove, press + 2 * step, start, Qt::LeftButton);
+        QCOMPARE(w()->pos(), start + 2 * step);
+        // The first move lands; the pointer goes a third step.
+        send(QEvent::MouseMove, press + 2 * step, start + step, Qt::LeftButton);
+        QCOMPARE(w()->pos(), start + 3 * step);
+        send(QEvent::MouseButtonRelease, press + 2 * step, start + step, Qt::NoButton);
+        QVERIFY(!g->play.Dragging);
+        QCOMPARE(w()->pos(), start + 3 * step);
+    }
+
     void drawingIntoTheWindowShowsAtOnce() {
         // A loop that processes no events, like the glide back: every step must reach the
         // screen by itself.
