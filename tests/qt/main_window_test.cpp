@@ -2,6 +2,7 @@
 #include "qt/main_window.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -427,6 +428,32 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(!g->shell.Paused);
         board()->update();
         QTRY_COMPARE(ScreenBoard().pixel(spot), shown);
+    }
+
+    // The toolkit serves an uncovered part of the window from its own copy, without a paint
+    // event: while paused that part must show blank all the same, and the rest stays as it was.
+    void uncoveredPartWhilePausedShowsBlank() {
+        const Pile& column = g->model.Piles[FirstColumn];
+        const Pile& last = g->model.Piles[LastColumn];
+        const QPoint covered(column.X + 5, column.Y + 5);
+        const QPoint untouched(last.X + 5, last.Y + 5);
+        const QImage before = ScreenBoard();
+        QVERIFY(before.pixel(covered) != qRgb(0, 0, 0));
+
+        QTest::keyClick(w()->windowHandle(), Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        const QRect uncovered(board()->mapTo(w(), QPoint(column.X, column.Y)), QSize(100, 100));
+        QExposeEvent expose{QRegion(uncovered)};
+        QApplication::sendEvent(w()->windowHandle(), &expose);
+        QTRY_COMPARE(ScreenBoard().pixel(covered), qRgb(0, 0, 0));
+        QCOMPARE(ScreenBoard().pixel(untouched), before.pixel(untouched));
+
+        // Not paused, the toolkit's own copy serves: no repaint of the board is needed.
+        QTest::keyClick(w()->windowHandle(), Qt::Key_P);
+        board()->update();
+        QTRY_COMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
+        QApplication::sendEvent(w()->windowHandle(), &expose);
+        QCOMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
     }
 
     void typedPhraseRevealsTheDebugMenu() {
