@@ -2,6 +2,7 @@
 // desktop settings library's own form of the file.
 #include "qt/settings_store.h"
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -16,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game.h"
 #include "qt/qt_toolkit.h"
@@ -67,6 +70,20 @@ struct TinyFileSystem {
     }
 };
 
+// Sets or unsets an environment variable, by bytes, for the life of the object.
+class EnvironmentValue {
+  public:
+    EnvironmentValue(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    ~EnvironmentValue() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 }  // namespace
 
 class SettingsStoreTest : public QObject {
@@ -101,6 +118,34 @@ class SettingsStoreTest : public QObject {
         QVERIFY(QDir().mkpath(Folder()));
     }
     void cleanup() { dir.reset(); }
+
+    void theFileIsWhereTheXdgRulesPutIt() {
+        const passwd* account = getpwuid(geteuid());
+        QVERIFY(account != nullptr);
+        const std::string accountHome = account->pw_dir;
+        const std::string rawHome = "/tmp/h\xFF\xFEme";  // not valid UTF-8: kept byte for byte
+        const struct {
+            const char* name;
+            std::optional<std::string> home, configHome;
+            std::string folder;
+        } cases[] = {
+            {"config home set", "/home/p", "/cfg/x", "/cfg/x"},
+            {"config home with a trailing slash", "/home/p", "/cfg/x/", "/cfg/x"},
+            {"config home relative: ignored", "/home/p", "cfg", "/home/p/.config"},
+            {"config home empty", "/home/p", "", "/home/p/.config"},
+            {"config home unset", "/home/p", std::nullopt, "/home/p/.config"},
+            {"home of raw bytes", rawHome, std::nullopt, rawHome + "/.config"},
+            {"config home of raw bytes", "/home/p", rawHome, rawHome},
+            {"home unset: the account's", std::nullopt, std::nullopt, accountHome + "/.config"},
+            {"home empty: the account's", "", std::nullopt, accountHome + "/.config"},
+            {"home relative: the account's", "p", std::nullopt, accountHome + "/.config"},
+        };
+        for (const auto& c : cases) {
+            const EnvironmentValue home("HOME", c.home);
+            const EnvironmentValue configHome("XDG_CONFIG_HOME", c.configHome);
+            QCOMPARE(SettingsStore::FilePath(kApp), c.folder + "/VeskSol/VeskSol.ini");
+        }
+    }
 
     void aLinkToARegularFileIsSavedThroughAndKept() {
         const QString real = dir->path() + "/elsewhere.ini";
