@@ -1,6 +1,7 @@
 #pragma once
 // Reading and replacing a small file (the settings file) so that a failure never leaves it
-// half-written, and a link never makes the program read or replace anything but a regular file.
+// half-written, and a link never makes the program read or replace anything but a regular file;
+// opening a data file by the bytes of its path. Paths are bytes, whatever their encoding.
 #include <cstddef>
 #include <string>
 

@@ -1,6 +1,7 @@
 // The session's signals (SIGTERM, SIGHUP, SIGINT) end the program through its own exit path and
 // save the settings, in whatever loop the game is running; in process under the test hook, and
 // the real program.
+#include <SDL.h>
 #include <signal.h>
 
 #include <QAbstractButton>
@@ -110,6 +111,7 @@ class EndSignalTest : public QObject {
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
         PlaySoundClip(g(), g().sound.MoveSound);
+        QVERIFY(SDL_WasInit(SDL_INIT_AUDIO) != 0);  // the sound module started SDL's audio
         struct sigaction after {};
         sigaction(signal, nullptr, &after);
         QVERIFY(before.sa_handler != SIG_DFL);

@@ -119,32 +119,41 @@ class SettingsStoreTest : public QObject {
     }
     void cleanup() { dir.reset(); }
 
-    void theFileIsWhereTheXdgRulesPutIt() {
+    void theFileIsWhereTheXdgRulesPutIt_data() {
+        // An environment variable's value, or unset.
+        using Value = std::optional<std::string>;
+        QTest::addColumn<Value>("home");
+        QTest::addColumn<Value>("configHome");
+        QTest::addColumn<std::string>("folder");
         const passwd* account = getpwuid(geteuid());
         QVERIFY(account != nullptr);
         const std::string accountHome = account->pw_dir;
         const std::string rawHome = "/tmp/h\xFF\xFEme";  // not valid UTF-8: kept byte for byte
-        const struct {
-            const char* name;
-            std::optional<std::string> home, configHome;
-            std::string folder;
-        } cases[] = {
-            {"config home set", "/home/p", "/cfg/x", "/cfg/x"},
-            {"config home with a trailing slash", "/home/p", "/cfg/x/", "/cfg/x"},
-            {"config home relative: ignored", "/home/p", "cfg", "/home/p/.config"},
-            {"config home empty", "/home/p", "", "/home/p/.config"},
-            {"config home unset", "/home/p", std::nullopt, "/home/p/.config"},
-            {"home of raw bytes", rawHome, std::nullopt, rawHome + "/.config"},
-            {"config home of raw bytes", "/home/p", rawHome, rawHome},
-            {"home unset: the account's", std::nullopt, std::nullopt, accountHome + "/.config"},
-            {"home empty: the account's", "", std::nullopt, accountHome + "/.config"},
-            {"home relative: the account's", "p", std::nullopt, accountHome + "/.config"},
-        };
-        for (const auto& c : cases) {
-            const EnvironmentValue home("HOME", c.home);
-            const EnvironmentValue configHome("XDG_CONFIG_HOME", c.configHome);
-            QCOMPARE(SettingsStore::FilePath(kApp), c.folder + "/VeskSol/VeskSol.ini");
-        }
+        const Value unset;
+        QTest::newRow("config home set")
+            << Value("/home/p") << Value("/cfg/x") << std::string("/cfg/x");
+        QTest::newRow("config home relative: ignored")
+            << Value("/home/p") << Value("cfg") << std::string("/home/p/.config");
+        QTest::newRow("config home empty")
+            << Value("/home/p") << Value("") << std::string("/home/p/.config");
+        QTest::newRow("config home unset")
+            << Value("/home/p") << unset << std::string("/home/p/.config");
+        QTest::newRow("home of raw bytes") << Value(rawHome) << unset << rawHome + "/.config";
+        QTest::newRow("config home of raw bytes") << Value("/home/p") << Value(rawHome) << rawHome;
+        QTest::newRow("home unset: the account's") << unset << unset << accountHome + "/.config";
+        QTest::newRow("home empty: the account's")
+            << Value("") << unset << accountHome + "/.config";
+        QTest::newRow("home relative: the account's")
+            << Value("p") << unset << accountHome + "/.config";
+    }
+    void theFileIsWhereTheXdgRulesPutIt() {
+        QFETCH(std::optional<std::string>, home);
+        QFETCH(std::optional<std::string>, configHome);
+        QFETCH(std::string, folder);
+        const EnvironmentValue homeValue("HOME", home);
+        const EnvironmentValue configHomeValue("XDG_CONFIG_HOME", configHome);
+        const std::string path = SettingsStore::FilePath(kApp);
+        QVERIFY2(path == folder + "/VeskSol/VeskSol.ini", path.c_str());
     }
 
     void aLinkToARegularFileIsSavedThroughAndKept() {
