@@ -1,10 +1,10 @@
 #include "qt/qt_toolkit.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QTextBrowser>
@@ -252,7 +252,9 @@ std::string QtToolkit::UserName() {
 
 bool QtToolkit::FileExists(const std::string& path) {
     const std::string found = ResolvePathCaseInsensitive(path);
-    return !found.empty() && QFileInfo(QString::fromStdString(found)).isFile();
+    // The path's bytes as they are: a folder name need not be valid UTF-8.
+    struct stat st {};
+    return !found.empty() && stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::optional<std::vector<uint8_t>> QtToolkit::ReadFileBytes(const std::string& path) {
