@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "qt/help_browser.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
 #include "support/qt_game.h"
@@ -150,6 +151,17 @@ class RawBytePathsTest : public QObject {
         QCOMPARE(int(g.render.BackgroundCount), 5);
         QCOMPARE(int(g.settings.BackgroundIndex), 4);
         QCOMPARE(int(g.sound.SoundCount), 4);
+
+        // The help pages, and a link from one to another.
+        game.tk->OpenHelp();
+        HelpBrowser* help = game.tk->HelpWindow();
+        QVERIFY(help && help->isVisible());
+        const QString english = help->toPlainText();
+        QVERIFY(english.contains("Klondike"));
+        help->setSource(QUrl("index.de.html"));
+        QCOMPARE(help->source().fileName(), QString("index.de.html"));
+        QVERIFY(help->toPlainText().contains("Klondike"));
+        QVERIFY(help->toPlainText() != english);
     }
 };
 
