@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "model/piles.h"
+#include "model/rules.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "sound/clips.h"
@@ -41,16 +42,10 @@ bool InCardZone(const Pile& pile, int x, int y) {
     return x >= pile.X && x <= pile.X + CardWidth && y >= pile.Y && y <= pile.Y + CardHeight;
 }
 
-int FoundationFor(const Card& card) {
-    return FirstFoundation + card.Suit;
-}
-
-// True when the card is one rank above the top of its suit's foundation. A foundation that
-// already holds its full 13 (or claims to, after the debug win) takes nothing more.
+// True when the card's foundation takes it.
 bool FitsFoundation(const Game& g, const Card& card) {
-    const Pile& foundation = g.model.Piles[FoundationFor(card)];
-    if (foundation.Count >= FoundationCapacity) return false;
-    return card.Rank == g.model.Deck[foundation.Top()].Rank + 1;
+    const int foundation = FoundationFor(card);
+    return FoundationTakes(foundation, g.model.Piles[foundation], g.model, card);
 }
 
 void PushOnto(Pile& pile, uint8_t deckIndex) {

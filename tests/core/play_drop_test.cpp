@@ -70,90 +70,40 @@ TEST_F(DropTest, FoundationZoneReachesFiftySevenAboveAndBelow) {
     }
 }
 
-TEST_F(DropTest, ColumnTakesKingsWhenEmptyElseTheOtherColourOneRankLower) {
+// The rules themselves are tabled in model_rules_test.cpp; a drop asks them about the bottom
+// held card and moves the whole stack, or nothing.
+TEST_F(DropTest, DropAsksTheRulesAboutTheBottomHeldCard) {
     const struct {
         const char* name;
-        uint8_t top;  // 0: empty column
-        uint8_t topFace;
+        int target;
         std::initializer_list<uint8_t> held;
-        uint8_t heldFace;
         bool drops;
     } cases[] = {
-        {"king on empty", 0, 0, {CardOf(13, 2)}, FaceUp, true},
-        {"king with a run on empty", 0, 0, {CardOf(13, 2), CardOf(12, 0)}, FaceUp, true},
-        {"queen on empty", 0, 0, {CardOf(12, 2)}, FaceUp, false},
-        {"red on black", CardOf(13, 0), FaceUp, {CardOf(12, 2)}, FaceUp, true},
-        {"black on red", CardOf(13, 3), FaceUp, {CardOf(12, 1)}, FaceUp, true},
-        {"suits 0 and 1 share a colour", CardOf(13, 0), FaceUp, {CardOf(12, 1)}, FaceUp, false},
-        {"suits 2 and 3 share a colour", CardOf(13, 2), FaceUp, {CardOf(12, 3)}, FaceUp, false},
-        {"two ranks lower", CardOf(13, 0), FaceUp, {CardOf(11, 2)}, FaceUp, false},
-        {"one rank higher", CardOf(12, 0), FaceUp, {CardOf(13, 2)}, FaceUp, false},
-        {"on a face-down card", CardOf(13, 0), FaceDown, {CardOf(12, 2)}, FaceUp, true},
-        {"held card face down", CardOf(13, 0), FaceUp, {CardOf(12, 2)}, FaceDown, false},
+        {"a run onto a column", 2, {CardOf(12, 2), CardOf(11, 0)}, true},
+        {"a run whose bottom card does not fit", 2, {CardOf(11, 2), CardOf(10, 0)}, false},
+        {"a single card onto its foundation", kFoundation1, {CardOf(2, 0)}, true},
+        {"a single card that does not fit", kFoundation1, {CardOf(3, 0)}, false},
+        {"a run onto a foundation", kFoundation1, {CardOf(2, 0), CardOf(1, 2)}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayTable t;
         t.ClearPiles();
-        if (c.top != 0) {
-            if (c.topFace == FaceUp)
-                t.SetColumn(2, {}, {c.top});
-            else
-                t.SetColumn(2, {c.top}, {});
-        }
+        t.SetPile(2, {CardOf(13, 0)});
+        t.SetPile(kFoundation1, {CardOf(1, 0)});
         t.Hold(c.held, DragKindWaste, WastePile);
-        t.g.model.Deck[t.g.play.DragCards[0]].Face = c.heldFace;
-        EXPECT_EQ(DropOnTableau(t.g, t.pile(2).X, t.pile(2).Y + 14 * t.pile(2).Count), c.drops);
-        EXPECT_EQ(t.pile(2).Count, (c.top != 0) + (c.drops ? int(c.held.size()) : 0));
-        if (c.top != 0) {
-            EXPECT_EQ(t.g.model.Deck[c.top].Face, c.topFace);
-        }
-    }
-}
-
-TEST_F(DropTest, FoundationTakesOnlyItsSuitAceFirstAndSingleCards) {
-    const struct {
-        const char* name;
-        int foundation;  // 1..4
-        std::initializer_list<uint8_t> on;
-        std::initializer_list<uint8_t> held;
-        uint8_t heldFace;
-        bool drops;
-    } cases[] = {
-        {"ace on its own", 1, {}, {CardOf(1, 0)}, FaceUp, true},
-        {"ace of suit 3", 4, {}, {CardOf(1, 3)}, FaceUp, true},
-        {"ace on another suit's", 2, {}, {CardOf(1, 0)}, FaceUp, false},
-        {"two on empty", 1, {}, {CardOf(2, 0)}, FaceUp, false},
-        {"next rank", 1, {CardOf(1, 0)}, {CardOf(2, 0)}, FaceUp, true},
-        {"skipped rank", 1, {CardOf(1, 0)}, {CardOf(3, 0)}, FaceUp, false},
-        {"next rank, other suit", 1, {CardOf(1, 0)}, {CardOf(2, 1)}, FaceUp, false},
-        {"face down", 1, {CardOf(1, 0)}, {CardOf(2, 0)}, FaceDown, false},
-        {"a run", 1, {CardOf(1, 0)}, {CardOf(2, 0), CardOf(1, 2)}, FaceUp, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayTable t;
-        t.ClearPiles();
-        const int pile = FirstFoundation + c.foundation - 1;
-        t.SetPile(pile, c.on);
-        t.Hold(c.held, DragKindTableau, 1);
-        t.g.model.Deck[t.g.play.DragCards[0]].Face = c.heldFace;
-        EXPECT_EQ(DropOnFoundation(t.g, t.pile(pile).X, t.pile(pile).Y), c.drops);
-        EXPECT_EQ(t.pile(pile).Count, int(c.on.size()) + (c.drops ? 1 : 0));
+        const Pile& p = t.pile(c.target);
+        const int y = IsColumn(c.target) ? p.Y + FanStep * p.Count : p.Y;
+        const int before = p.Count;
+        const bool dropped =
+            IsColumn(c.target) ? DropOnTableau(t.g, p.X, y) : DropOnFoundation(t.g, p.X, y);
+        EXPECT_EQ(dropped, c.drops);
+        EXPECT_EQ(p.Count, before + (c.drops ? int(c.held.size()) : 0));
     }
 }
 
 // Every accepted drop is the move Undo takes back; cards put back where they came from make no
 // sound, all others the move or goal sound.
-TEST_F(DropTest, FoundationThatClaimsThirteenCardsTakesNoMore) {
-    // After the debug win a foundation claims 13 cards over a card list that was never filled:
-    // its "top card" reads as the blank record, which an ace would fit.
-    pile(kFoundation1).Count = FoundationCapacity;
-    Hold({CardOf(1, 0)}, DragKindTableau, 1, FoundationLeft, TopRowY);
-    EXPECT_FALSE(DropOnFoundation(g, FoundationLeft, TopRowY));
-    EXPECT_EQ(pile(kFoundation1).Count, FoundationCapacity);
-}
-
 TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
     const struct {
         const char* name;
