@@ -54,6 +54,13 @@ inline bool IsFoundation(int pile) {
     return pile >= FirstFoundation && pile <= LastFoundation;
 }
 
+// Puts `count` cards on top of the pile, cards[0] lowest.
+void PushCards(Pile& pile, const uint8_t* cards, int count);
+// Takes the top `count` cards off the pile into out[0..count-1], the lowest first.
+void TakeCards(Pile& pile, int count, uint8_t* out);
+// Moves the top `count` cards of `from` onto `to`, keeping their order.
+void MoveCards(Pile& from, Pile& to, int count);
+
 // Lays out all thirteen piles afresh and deals the current order of the deck: 28 cards to the
 // columns (column i gets i cards, only its top face up), 24 to the stock.
 void DealCards(CardSet& cards, PileArray& piles);

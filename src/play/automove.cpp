@@ -48,68 +48,49 @@ bool FitsFoundation(const Game& g, const Card& card) {
     return FoundationTakes(foundation, g.model.Piles[foundation], g.model, card);
 }
 
-void PushOnto(Pile& pile, uint8_t deckIndex) {
-    ++pile.Count;
-    pile.Cards[pile.Count] = deckIndex;
-}
-
-void RecordMove(Game& g, int fromPile, int toPile) {
-    g.play.UndoMove = {1, static_cast<uint8_t>(fromPile), static_cast<uint8_t>(toPile)};
-    g.play.UndoAvailable = true;
-}
-
-void ShowFoundation(Game& g, int foundationPile) {
-    const int k = foundationPile - FirstFoundation + 1;
-    PaintFoundation(g, k, g.render.BoardSurface.DC);
-    PaintFoundation(g, k, g.render.Window);
+void ShowFoundation(Game& g, int foundation) {
+    PaintFoundation(g, foundation, g.render.BoardSurface.DC);
+    PaintFoundation(g, foundation, g.render.Window);
 }
 
 bool MoveFromColumn(Game& g, const ColumnHit& hit) {
     Pile& column = g.model.Piles[hit.Column];
     const int n = column.Count;
-    const uint8_t index = column.Top();
-    const Card& card = g.model.Deck[index];
+    const Card& card = g.model.Deck[column.Top()];
     // A face-down top card, and the blank record of an empty column, end here unchecked.
     if (card.Face != FaceUp) return false;
     if (hit.Card != n || !FitsFoundation(g, card)) {
         CheckForWin(g);
         return false;
     }
-    const int target = FoundationFor(card);
-    PushOnto(g.model.Piles[target], index);
-    column.Count = static_cast<uint8_t>(n - 1);
+    const TouchedPiles touched = CommitMove(g, {hit.Column, FoundationFor(card), 1, false});
 
-    ShowFoundation(g, target);
-    PaintColumn(g, hit.Column, g.render.BoardSurface.DC);
+    ShowFoundation(g, touched.To);
+    PaintPile(g, touched.From, g.render.BoardSurface.DC);
     BitBlt(g.render.Window, column.X, column.Y, CardWidth, g.shell.BoardHeight - column.Y,
            g.render.BoardSurface.DC, column.X, column.Y, SRCCOPY);
 
-    RecordMove(g, hit.Column, target);
     PlaySoundClip(g, g.sound.GoalSound);
     CheckForWin(g);
     return true;
 }
 
 bool MoveFromWaste(Game& g) {
-    Pile& waste = g.model.Piles[WastePile];
-    const uint8_t index = waste.Top();
-    const Card& card = g.model.Deck[index];  // the blank record of an empty waste never fits
+    // The blank record of an empty waste never fits.
+    const Card& card = g.model.Deck[g.model.Piles[WastePile].Top()];
     if (!FitsFoundation(g, card)) {
         CheckForWin(g);
         return false;
     }
-    const int target = FoundationFor(card);
-    PushOnto(g.model.Piles[target], index);
-    --waste.Count;
-    ShowFoundation(g, target);
+    const TouchedPiles touched = CommitMove(g, {WastePile, FoundationFor(card), 1, false});
+    ShowFoundation(g, touched.To);
 
     // Taking the top card counts as taking it from the fan, which keeps the cards left in it
     // where they were.
     g.play.WasteTaken = StepWasteTakenOn(g.play.WasteTaken);
-    PaintStockAndWaste(g, g.render.BoardSurface.DC);
+    PaintPile(g, touched.From, g.render.BoardSurface.DC);
     PresentBoard(g);
 
-    RecordMove(g, WastePile, target);
     PlaySoundClip(g, g.sound.GoalSound);
     CheckForWin(g);
     return true;

@@ -86,34 +86,18 @@ void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
     }
 }
 
-void RepaintSource(Game& g) {
-    Surface& board = g.render.BoardSurface.DC;
-    switch (g.play.DragKind) {
-        case DragKindTableau:
-            PaintColumn(g, g.play.DragSource, board);
-            break;
-        case DragKindFoundation:
-            PaintFoundation(g, g.play.DragSource - (FirstFoundation - 1), board);
-            break;
-        case DragKindWaste:
-            PaintStockAndWaste(g, board);
-            break;
-        default:
-            break;
-    }
-}
-
 // Puts the held cards back on their pile, bottom card first, and ends the drag. With no cards
 // held (the end of a window drag) nothing is put back and the pile of the last lift is merely
 // repainted as it stands.
 void PutBackHeldCards(Game& g) {
     PlayState& play = g.play;
-    Pile& source = g.model.Piles[play.DragSource];
-    for (int k = 0; k < play.DragCount; ++k) {
-        source.Cards[++source.Count] = play.DragCards[k];
-        if (play.DragKind == DragKindWaste) play.WasteTaken = StepWasteTakenBack(play.WasteTaken);
+    PushCards(g.model.Piles[play.DragSource], play.DragCards.data(), play.DragCount);
+    if (play.DragKind == DragKindWaste) {
+        for (int k = 0; k < play.DragCount; ++k) {
+            play.WasteTaken = StepWasteTakenBack(play.WasteTaken);
+        }
     }
-    RepaintSource(g);
+    PaintPile(g, play.DragSource, g.render.BoardSurface.DC);
     play.DragCount = 0;
     play.Dragging = false;
     PresentBoard(g);

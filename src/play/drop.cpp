@@ -36,16 +36,12 @@ bool DropOnTableau(Game& g, int x, int y) {
     const int px = x - play.GrabDX;
     const int py = y - play.GrabDY;
     for (int column = FirstColumn; column <= LastColumn; ++column) {
-        Pile& p = g.model.Piles[column];
+        const Pile& p = g.model.Piles[column];
         if (!InColumnZone(p, px, py)) continue;
         // The zones never overlap, so no other column can take the cards.
         if (!ColumnTakes(p, g.model, g.model.Deck[play.DragCards[0]])) return false;
-        for (int k = 0; k < play.DragCount; ++k) p.Cards[++p.Count] = play.DragCards[k];
-        play.UndoMove = {play.DragCount, play.DragSource, static_cast<uint8_t>(column)};
-        play.UndoAvailable = true;
-        play.DragCount = 0;
-        play.Dragging = false;
-        PaintColumn(g, column, g.render.BoardSurface.DC);
+        const TouchedPiles touched = CommitMove(g, {play.DragSource, column, play.DragCount, true});
+        PaintPile(g, touched.To, g.render.BoardSurface.DC);
         PresentBoard(g);
         // Cards put back on their own column make no sound.
         if (!(play.DragKind == DragKindTableau && play.DragSource == column)) {
@@ -61,17 +57,12 @@ bool DropOnFoundation(Game& g, int x, int y) {
     if (!HoldingCards(play) || play.DragCount > 1) return false;
     const int px = x - play.GrabDX;
     const int py = y - play.GrabDY;
-    for (int k = 1; k <= FoundationCount; ++k) {
-        const int number = FirstFoundation + k - 1;
-        Pile& p = g.model.Piles[number];
+    for (int foundation = FirstFoundation; foundation <= LastFoundation; ++foundation) {
+        const Pile& p = g.model.Piles[foundation];
         if (!InFoundationZone(p, px, py)) continue;
-        if (!FoundationTakes(number, p, g.model, g.model.Deck[play.DragCards[0]])) return false;
-        p.Cards[++p.Count] = play.DragCards[0];
-        play.UndoMove = {1, play.DragSource, static_cast<uint8_t>(number)};
-        play.UndoAvailable = true;
-        play.DragCount = 0;
-        play.Dragging = false;
-        PaintFoundation(g, k, g.render.BoardSurface.DC);
+        if (!FoundationTakes(foundation, p, g.model, g.model.Deck[play.DragCards[0]])) return false;
+        const TouchedPiles touched = CommitMove(g, {play.DragSource, foundation, 1, true});
+        PaintPile(g, touched.To, g.render.BoardSurface.DC);
         // A card can only come back to a foundation from that same one: no sound then.
         if (play.DragKind != DragKindFoundation) PlaySoundClip(g, g.sound.GoalSound);
         ShowNextFanIfUsedUp(g);

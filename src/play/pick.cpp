@@ -30,17 +30,8 @@ bool InCardArea(const Pile& p, int x, int y) {
 }
 
 void LiftFromColumn(Game& g, int column, int j, int x, int y) {
-    Pile& p = g.model.Piles[column];
-    PlayState& play = g.play;
-    const int count = p.Count - j + 1;
-    for (int k = 0; k < count; ++k) play.DragCards[k] = p.Cards[j + k];
-    play.DragCount = static_cast<uint8_t>(count);
-    p.Count = static_cast<uint8_t>(j - 1);
-    play.GrabDX = x - p.X;
-    play.GrabDY = y - p.Y - FanStep * (j - 1);
-    play.DragSource = static_cast<uint8_t>(column);
-    play.DragKind = DragKindTableau;
-    play.Dragging = true;
+    const Pile& p = g.model.Piles[column];
+    LiftIntoHand(g, column, p.Count - j + 1, DragKindTableau, x - p.X, y - p.Y - FanStep * (j - 1));
     PaintColumn(g, column, g.render.BoardSurface.DC);
     DragTo(g, x, y);
 }
@@ -78,21 +69,12 @@ bool PickFromTableau(Game& g, int x, int y) {
 }
 
 bool PickFromFoundation(Game& g, int x, int y) {
-    for (int k = 1; k <= FoundationCount; ++k) {
-        const int number = FirstFoundation + k - 1;
-        Pile& p = g.model.Piles[number];
+    for (int foundation = FirstFoundation; foundation <= LastFoundation; ++foundation) {
+        const Pile& p = g.model.Piles[foundation];
         if (!InCardArea(p, x, y)) continue;
         if (p.Count == 0) return false;
-        PlayState& play = g.play;
-        play.DragCards[0] = p.Top();
-        play.DragCount = 1;
-        --p.Count;
-        play.GrabDX = x - p.X;
-        play.GrabDY = y - p.Y;
-        play.DragSource = static_cast<uint8_t>(number);
-        play.DragKind = DragKindFoundation;
-        play.Dragging = true;
-        PaintFoundation(g, k, g.render.BoardSurface.DC);
+        LiftIntoHand(g, foundation, 1, DragKindFoundation, x - p.X, y - p.Y);
+        PaintFoundation(g, foundation, g.render.BoardSurface.DC);
         DragTo(g, x, y);
         return true;
     }

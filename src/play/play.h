@@ -25,6 +25,27 @@ inline constexpr int MaxDragCards = 13;
 inline constexpr int GlideSteps = 30;
 inline constexpr uint32_t GlideStepMs = 3;
 
+// A move that Undo can take back: Count cards onto pile To, either the held cards (lifted from
+// pile From earlier, which the lift repainted) or the top Count cards of pile From.
+struct Move {
+    int From = 0;
+    int To = 0;
+    int Count = 0;
+    bool Held = false;
+};
+// The piles whose cards a committed move changed, by number, for the caller to repaint; 0 where
+// none (the pile held cards came from changed at the lift).
+struct TouchedPiles {
+    int From = 0;
+    int To = 0;
+};
+// The one path of a move: moves the cards, records the move for Undo and, for held cards, ends
+// the drag. Screen updates and sounds stay with the caller, in its own order.
+TouchedPiles CommitMove(Game& g, const Move& move);
+// Lifts the top `count` cards of pile `pile` into the hand, grabbed (grabDX, grabDY) from the
+// bottom card's top-left corner, and starts the drag. The caller repaints the pile.
+void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int grabDX, int grabDY);
+
 // What the window's pointer events (shell/window_events.h) hand to play once they have checked
 // the pause. Points are whole client pixels.
 // A new press of the button, paused or not: its release counts again (PlayState::StaleButtons).

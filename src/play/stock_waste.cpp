@@ -22,27 +22,21 @@ bool InCardArea(int left, int top, int x, int y) {
     return x >= left && x < left + CardWidth && y >= top && y <= top + CardHeight;
 }
 
-void MoveStockTopToWaste(Pile& stock, Pile& waste) {
-    waste.Cards[++waste.Count] = stock.Cards[stock.Count];
-    --stock.Count;
-}
-
 // Returns true when cards moved.
 bool DrawOrTurnOver(Game& g) {
     Pile& stock = g.model.Piles[StockPile];
     Pile& waste = g.model.Piles[WastePile];
     if (stock.Count > 0) {
         if (!DrawsThree(g)) {
-            MoveStockTopToWaste(stock, waste);
+            MoveCards(stock, waste, 1);
         } else if (stock.Count >= FanSize) {
             // Taken one by one, so the third card ends on top.
             g.play.WasteTaken = 0;
-            for (int i = 0; i < FanSize; ++i) MoveStockTopToWaste(stock, waste);
+            for (int i = 0; i < FanSize; ++i) MoveCards(stock, waste, 1);
         } else {
             // The last one or two go over in stock order: the stock's top card ends on top.
             g.play.WasteTaken = 0;
-            for (int i = 1; i <= stock.Count; ++i) waste.Cards[++waste.Count] = stock.Cards[i];
-            stock.Count = 0;
+            MoveCards(stock, waste, stock.Count);
         }
         return true;
     }
@@ -69,16 +63,9 @@ void PressStock(Game& g) {
 }
 
 void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
-    Pile& waste = g.model.Piles[WastePile];
+    const Pile& waste = g.model.Piles[WastePile];
     PlayState& play = g.play;
-    play.DragCards[0] = waste.Top();
-    play.DragCount = 1;
-    --waste.Count;
-    play.GrabDX = x - (waste.X + fanOffset);
-    play.GrabDY = y - waste.Y;
-    play.DragSource = WastePile;
-    play.DragKind = DragKindWaste;
-    play.Dragging = true;
+    LiftIntoHand(g, WastePile, 1, DragKindWaste, x - (waste.X + fanOffset), y - waste.Y);
     if (DrawsThree(g)) ++play.WasteTaken;  // the painter shifts the fan by it
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     if (DrawsThree(g)) {

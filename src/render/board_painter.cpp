@@ -69,21 +69,21 @@ void PaintTableau(Game& g, Surface& target) {
 }
 
 void PaintFoundation(Game& g, int foundation, Surface& target) {
-    const Pile& pile = g.model.Piles[FirstFoundation - 1 + foundation];
+    const Pile& pile = g.model.Piles[foundation];
     if (pile.Count > 0) {
         PaintCard(g, target, pile.X, pile.Y, g.model.Deck[pile.Top()]);
         return;
     }
     // Each foundation has its own placeholder: image on top, mask below it in the goal sheet.
     const Surface& goal = g.render.GoalPicture.DC;
-    const int cellX = (foundation - 1) * CardWidth;
+    const int cellX = (foundation - FirstFoundation) * CardWidth;
     Erase(g, target, pile.X, pile.Y, CardWidth, CardHeight);
     BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalMaskTop, SRCAND);
     BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalImageTop, SRCINVERT);
 }
 
 void PaintFoundations(Game& g, Surface& target) {
-    for (int k = 1; k <= FoundationCount; ++k) PaintFoundation(g, k, target);
+    for (int f = FirstFoundation; f <= LastFoundation; ++f) PaintFoundation(g, f, target);
 }
 
 void PaintStockAndWaste(Game& g, Surface& target) {
@@ -99,6 +99,16 @@ void PaintStockAndWaste(Game& g, Surface& target) {
         PaintWasteDrawThree(g, target, waste);
     } else {
         PaintWasteDrawOne(g, target, waste);
+    }
+}
+
+void PaintPile(Game& g, int pile, Surface& target) {
+    if (IsColumn(pile)) {
+        PaintColumn(g, pile, target);
+    } else if (IsFoundation(pile)) {
+        PaintFoundation(g, pile, target);
+    } else if (pile == StockPile || pile == WastePile) {
+        PaintStockAndWaste(g, target);
     }
 }
 

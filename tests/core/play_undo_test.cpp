@@ -110,16 +110,6 @@ TEST_F(UndoTest, TakesBackEveryKindOfRecordedMove) {
              EXPECT_EQ(t.CardsOf(WastePile), (Cards{CardOf(7, 1), CardOf(2, 2), CardOf(12, 0)}));
              EXPECT_EQ(t.CardsOf(4), (Cards{CardOf(13, 3)}));
          }},
-        {"pile 12 stands for the waste",
-         [](UndoTest& t) {
-             t.SetPile(StockPile, {CardOf(5, 3)});
-             t.SetPile(4, {CardOf(13, 3), CardOf(12, 0)});
-         },
-         1, StockPile, 4,
-         [](UndoTest& t) {
-             EXPECT_EQ(t.CardsOf(WastePile), (Cards{CardOf(12, 0)}));
-             EXPECT_EQ(t.CardsOf(StockPile), (Cards{CardOf(5, 3)}));
-         }},
         {"column to foundation",
          [](UndoTest& t) {
              t.SetColumn(7, {CardOf(6, 0), CardOf(7, 0)}, {});

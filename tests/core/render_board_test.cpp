@@ -70,15 +70,16 @@ TEST_F(RenderBoardTest, EmptyColumnShowsTheBackgroundAlone) {
 
 TEST_F(RenderBoardTest, EmptyFoundationsShowTheirOwnPlaceholderAndFullOnesTheirTopCard) {
     for (int k = 1; k <= FoundationCount; ++k) {
-        PaintFoundation(g, k, rig.Board());
-        const Pile& f = P(FirstFoundation + k - 1);
+        const int number = FirstFoundation + k - 1;
+        PaintFoundation(g, number, rig.Board());
+        const Pile& f = P(number);
         const int cellX = (k - 1) * CardWidth;
         EXPECT_EQ(At(f.X + 2, f.Y + 2), SheetPixel(Sheet::Goal, cellX + 2, 2)) << k;
         EXPECT_EQ(At(f.X + 61, f.Y + 101), SheetPixel(Sheet::Goal, cellX + 61, 101)) << k;
         EXPECT_TRUE(IsBackground(f.X + 1, f.Y + 1)) << k;  // outside the placeholder's shape
     }
     rig.SetPileRun(9, CardIndex(1, 1), 13);
-    PaintFoundation(g, 2, rig.Board());
+    PaintFoundation(g, 9, rig.Board());
     EXPECT_TRUE(FaceAt(P(9).X, P(9).Y, 1, 13));
 }
 
