@@ -11,9 +11,10 @@
 namespace vesk {
 namespace {
 
-// The rows below a column's top edge where its empty slot still counts as a hit: an empty
-// column's "top card" (the blank record) spans -14..89, of which 0..89 lie inside the zone.
-constexpr int kTopCardRows = CardHeight;
+// The rows below an empty column's top edge where its blank "top card" still counts as a hit:
+// the record lies one fan step above the column's first place (-14..89), so it ends FanStep rows
+// short of a card.
+constexpr int kEmptyColumnHitRows = CardHeight - FanStep;
 
 struct ColumnHit {
     int Column = 0;  // 0: no column hit
@@ -23,23 +24,14 @@ struct ColumnHit {
 ColumnHit FindColumnHit(const Game& g, int x, int y) {
     for (int i = FirstColumn; i <= LastColumn; ++i) {
         const Pile& pile = g.model.Piles[i];
-        const int n = pile.Count;
-        if (x < pile.X || x >= pile.X + CardWidth) continue;
-        if (y < pile.Y || y > pile.Y + CardHeight + FanStep * n) continue;
+        if (!InColumnArea(pile.X, pile.Y, pile.Count, x, y)) continue;
         const int ry = y - pile.Y;
-        for (int j = 1; j <= n - 1; ++j) {
-            if (ry >= FanStep * (j - 1) && ry < FanStep * j) return {i, j};
-        }
-        const int topEdge = FanStep * (n - 1);
-        if (ry >= topEdge && ry < topEdge + kTopCardRows) return {i, n};
-        return {};  // the rows just below the top card: no column hit
+        if (pile.Count == 0) return ry < kEmptyColumnHitRows ? ColumnHit{i, 0} : ColumnHit{};
+        const int card = ColumnCardAt(ry, pile.Count);
+        // The rows just below the top card: no column hit.
+        return card != 0 ? ColumnHit{i, card} : ColumnHit{};
     }
     return {};
-}
-
-// Inside a stock or waste card, right edge and bottom row included.
-bool InCardZone(const Pile& pile, int x, int y) {
-    return x >= pile.X && x <= pile.X + CardWidth && y >= pile.Y && y <= pile.Y + CardHeight;
 }
 
 // True when the card's foundation takes it.
@@ -104,10 +96,11 @@ bool AutoMoveToFoundation(Game& g, int x, int y) {
     const ColumnHit hit = FindColumnHit(g, x, y);
     if (hit.Column != 0) return MoveFromColumn(g, hit);
 
-    if (InCardZone(g.model.Piles[WastePile], x, y)) return MoveFromWaste(g);
+    const Pile& waste = g.model.Piles[WastePile];
+    if (InCardAreaWithRightEdge(waste.X, waste.Y, x, y)) return MoveFromWaste(g);
 
     const Pile& stock = g.model.Piles[StockPile];
-    if (InCardZone(stock, x, y)) {
+    if (InCardAreaWithRightEdge(stock.X, stock.Y, x, y)) {
         // The second click of a double-click on the stock draws again: a new left press there,
         // as the window's own would run it (the auto-move runs only while the game is not
         // paused). The left press's stock area ends one pixel short of this zone; its last

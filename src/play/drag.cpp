@@ -10,10 +10,6 @@
 namespace vesk {
 namespace {
 
-int StackHeight(int count) {
-    return FanStep * (count - 1) + CardHeight;
-}
-
 void PaintHeldCards(Game& g, Surface& target, int x, int y) {
     for (int k = 0; k < g.play.DragCount; ++k) {
         PaintCard(g, target, x, y + FanStep * k, g.model.Deck[g.play.DragCards[k]]);

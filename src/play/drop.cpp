@@ -8,22 +8,6 @@
 namespace vesk {
 namespace {
 
-// Drop zones around a pile's top-left corner, for the held stack's top-left corner.
-constexpr int kZoneHalfWidth = 37;
-constexpr int kColumnZoneAbove = 25;
-constexpr int kColumnZoneBelow = 95;  // below the place of a card added to the column
-constexpr int kFoundationZoneReach = 57;
-
-bool InColumnZone(const Pile& p, int px, int py) {
-    return px >= p.X - kZoneHalfWidth && px < p.X + kZoneHalfWidth &&
-           py >= p.Y - kColumnZoneAbove && py <= p.Y + FanStep * p.Count + kColumnZoneBelow;
-}
-
-bool InFoundationZone(const Pile& p, int px, int py) {
-    return px >= p.X - kZoneHalfWidth && px < p.X + kZoneHalfWidth &&
-           py >= p.Y - kFoundationZoneReach && py <= p.Y + kFoundationZoneReach;
-}
-
 bool HoldingCards(const PlayState& play) {
     return play.Dragging && play.DragCount > 0;
 }
@@ -37,7 +21,7 @@ bool DropOnTableau(Game& g, int x, int y) {
     const int py = y - play.GrabDY;
     for (int column = FirstColumn; column <= LastColumn; ++column) {
         const Pile& p = g.model.Piles[column];
-        if (!InColumnZone(p, px, py)) continue;
+        if (!InColumnZone(p.X, p.Y, p.Count, px, py)) continue;
         // The zones never overlap, so no other column can take the cards.
         if (!ColumnTakes(p, g.model, g.model.Deck[play.DragCards[0]])) return false;
         const TouchedPiles touched = CommitMove(g, {play.DragSource, column, play.DragCount, true});
@@ -59,7 +43,7 @@ bool DropOnFoundation(Game& g, int x, int y) {
     const int py = y - play.GrabDY;
     for (int foundation = FirstFoundation; foundation <= LastFoundation; ++foundation) {
         const Pile& p = g.model.Piles[foundation];
-        if (!InFoundationZone(p, px, py)) continue;
+        if (!InFoundationZone(p.X, p.Y, px, py)) continue;
         if (!FoundationTakes(foundation, p, g.model, g.model.Deck[play.DragCards[0]])) return false;
         const TouchedPiles touched = CommitMove(g, {play.DragSource, foundation, 1, true});
         PaintPile(g, touched.To, g.render.BoardSurface.DC);

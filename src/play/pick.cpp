@@ -7,27 +7,8 @@
 namespace vesk {
 namespace {
 
+// A press anywhere in a column's area that hits none of its cards.
 constexpr int kNoCard = 0;
-
-// Which card of an n-card column a point ry rows below the column's top edge hits: a covered
-// card by its visible strip, the top card by its whole face. The rows just below the top card
-// and an empty column hit nothing.
-int HitColumnCard(int ry, int n) {
-    for (int j = 1; j < n; ++j) {
-        if (ry >= FanStep * (j - 1) && ry < FanStep * j) return j;
-    }
-    if (n >= 1 && ry >= FanStep * (n - 1) && ry < FanStep * (n - 1) + CardHeight) return n;
-    return kNoCard;
-}
-
-bool InColumnArea(const Pile& p, int x, int y) {
-    return x >= p.X && x < p.X + CardWidth && y >= p.Y && y <= p.Y + CardHeight + FanStep * p.Count;
-}
-
-// The bottom row Y + 104 belongs to the card, as in the stock's and the waste's press tests.
-bool InCardArea(const Pile& p, int x, int y) {
-    return x >= p.X && x < p.X + CardWidth && y >= p.Y && y <= p.Y + CardHeight;
-}
 
 void LiftFromColumn(Game& g, int column, int j, int x, int y) {
     const Pile& p = g.model.Piles[column];
@@ -41,9 +22,9 @@ void LiftFromColumn(Game& g, int column, int j, int x, int y) {
 bool PickFromTableau(Game& g, int x, int y) {
     for (int column = FirstColumn; column <= LastColumn; ++column) {
         Pile& p = g.model.Piles[column];
-        if (!InColumnArea(p, x, y)) continue;
+        if (!InColumnArea(p.X, p.Y, p.Count, x, y)) continue;
         const int n = p.Count;
-        const int j = HitColumnCard(y - p.Y, n);
+        const int j = ColumnCardAt(y - p.Y, n);
         if (j == kNoCard) return false;  // columns never overlap: no other can be hit
         Card& card = g.model.Deck[p.Cards[j]];
         if (card.Face == FaceUp) {
@@ -71,7 +52,7 @@ bool PickFromTableau(Game& g, int x, int y) {
 bool PickFromFoundation(Game& g, int x, int y) {
     for (int foundation = FirstFoundation; foundation <= LastFoundation; ++foundation) {
         const Pile& p = g.model.Piles[foundation];
-        if (!InCardArea(p, x, y)) continue;
+        if (!InCardArea(p.X, p.Y, x, y)) continue;
         if (p.Count == 0) return false;
         LiftIntoHand(g, foundation, 1, DragKindFoundation, x - p.X, y - p.Y);
         PaintFoundation(g, foundation, g.render.BoardSurface.DC);

@@ -21,7 +21,6 @@ inline constexpr uint8_t DragKindTableau = 1;
 inline constexpr uint8_t DragKindFoundation = 2;
 inline constexpr uint8_t DragKindWaste = 3;
 
-inline constexpr int MaxDragCards = 13;
 inline constexpr int GlideSteps = 30;
 inline constexpr uint32_t GlideStepMs = 3;
 

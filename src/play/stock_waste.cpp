@@ -7,19 +7,8 @@
 namespace vesk {
 namespace {
 
-// Strips of the window refreshed after a draw, from the stock's left edge: up to the right
-// edge of a full fan, or up to the right edge of the single waste card.
-constexpr int kDrawThreeStripWidth = WasteLeft + WasteAreaWidth - StockLeft;
-constexpr int kDrawOneStripWidth = WasteLeft + CardWidth - StockLeft;
-static_assert(kDrawThreeStripWidth == 169 && kDrawOneStripWidth == 139);
-
 bool DrawsThree(const Game& g) {
     return g.settings.DrawCount == DrawThreeCount;
-}
-
-// The bottom row Y + 104 is part of the press area.
-bool InCardArea(int left, int top, int x, int y) {
-    return x >= left && x < left + CardWidth && y >= top && y <= top + CardHeight;
 }
 
 // Returns true when cards moved.
@@ -55,7 +44,7 @@ void PressStock(Game& g) {
         const Pile& stock = g.model.Piles[StockPile];
         PaintStockAndWaste(g, g.render.BoardSurface.DC);
         BitBlt(g.render.Window, stock.X, stock.Y,
-               DrawsThree(g) ? kDrawThreeStripWidth : kDrawOneStripWidth, CardHeight,
+               DrawsThree(g) ? DrawThreeStripWidth : DrawOneStripWidth, CardHeight,
                g.render.BoardSurface.DC, stock.X, stock.Y, SRCCOPY);
     }
     // Draws and turn-overs cannot be undone, and neither can the move before them.

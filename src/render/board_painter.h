@@ -11,10 +11,6 @@ namespace vesk {
 struct Game;
 
 inline constexpr uint8_t DrawThreeCount = 3;  // the DrawCount of the draw-three rule
-inline constexpr int StackEdgeWidth = 3;      // one edge strip for every full ten cards
-inline constexpr int CardsPerStackEdge = 10;
-inline constexpr int WasteGap = 11;        // erased gap left of the waste
-inline constexpr int WasteAreaWidth = 94;  // room for a fan of three
 
 void PaintColumn(Game& g, int column, Surface& target);  // column 1..7
 void PaintTableau(Game& g, Surface& target);

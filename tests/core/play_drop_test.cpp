@@ -17,24 +17,25 @@ struct DropTest : ::testing::Test, PlayTable {
     DropTest() { ClearPiles(); }
 };
 
-TEST_F(DropTest, ColumnZoneSpansThirtySevenEachSideAndFromTwentyFiveAboveToNinetyFiveBelow) {
+TEST_F(DropTest, ColumnZoneSpansEachSideAndFromAboveTheColumnToBelowItsNextCard) {
+    constexpr int x3 = ColumnLeft + 2 * ColumnSpacing, x4 = ColumnLeft + 3 * ColumnSpacing;
+    constexpr int y = ColumnTop, next = ColumnTop + FanStep;  // column 3 holds one card
     struct Case {
         int column, px, py;
         bool drops;
     } cases[] = {
-        // Column 3 at x 250 with one card: a new card would lie at y 178.
-        {3, 250 - 37, 164, true},
-        {3, 250 - 38, 164, false},
-        {3, 250 + 36, 164, true},
-        {3, 250 + 37, 164, false},
-        {3, 250, 164 - 25, true},
-        {3, 250, 164 - 26, false},
-        {3, 250, 178 + 95, true},
-        {3, 250, 178 + 96, false},
-        // Empty column 4 at x 325.
-        {4, 325, 164 + 95, true},
-        {4, 325, 164 + 96, false},
-        {4, 325, 164 - 25, true},
+        {3, x3 - ZoneHalfWidth, y, true},
+        {3, x3 - ZoneHalfWidth - 1, y, false},
+        {3, x3 + ZoneHalfWidth - 1, y, true},
+        {3, x3 + ZoneHalfWidth, y, false},
+        {3, x3, y - ColumnZoneAbove, true},
+        {3, x3, y - ColumnZoneAbove - 1, false},
+        {3, x3, next + ColumnZoneBelow, true},
+        {3, x3, next + ColumnZoneBelow + 1, false},
+        // Empty column 4.
+        {4, x4, y + ColumnZoneBelow, true},
+        {4, x4, y + ColumnZoneBelow + 1, false},
+        {4, x4, y - ColumnZoneAbove, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -51,14 +52,15 @@ TEST_F(DropTest, ColumnZoneSpansThirtySevenEachSideAndFromTwentyFiveAboveToNinet
     }
 }
 
-TEST_F(DropTest, FoundationZoneReachesFiftySevenAboveAndBelow) {
+TEST_F(DropTest, FoundationZoneReachesAsFarAboveAsBelow) {
     const int x = FoundationLeft, y = TopRowY;
+    constexpr int w = ZoneHalfWidth, r = FoundationZoneReach;
     const struct {
         int px, py;
         bool drops;
     } cases[] = {
-        {x - 37, y, true}, {x - 38, y, false}, {x + 36, y, true}, {x + 37, y, false},
-        {x, y - 57, true}, {x, y - 58, false}, {x, y + 57, true}, {x, y + 58, false},
+        {x - w, y, true}, {x - w - 1, y, false}, {x + w - 1, y, true}, {x + w, y, false},
+        {x, y - r, true}, {x, y - r - 1, false}, {x, y + r, true},     {x, y + r + 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.px << "," << c.py);

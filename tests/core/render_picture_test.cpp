@@ -256,8 +256,8 @@ TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackgro
         EXPECT_EQ(s->DC.Width, 646);
         EXPECT_EQ(s->DC.Height, 486);
     }
-    EXPECT_EQ(r.DragSurface.DC.Width, 128);
-    EXPECT_EQ(r.DragSurface.DC.Height, 376);
+    EXPECT_EQ(r.DragSurface.DC.Width, DragSurfaceWidth);
+    EXPECT_EQ(r.DragSurface.DC.Height, DragSurfaceHeight);
     EXPECT_EQ(r.BackgroundSurface.DC.At(60, 45), SheetPixel(Sheet::Background, 10, 5));
     EXPECT_TRUE(r.BackgroundPicture.DC.IsNull());
     EXPECT_TRUE(tk.messageBoxes.empty());
