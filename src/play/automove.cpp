@@ -59,7 +59,7 @@ bool MoveFromColumn(Game& g, const ColumnHit& hit) {
 
     ShowFoundation(g, touched.To);
     PaintPile(g, touched.From, g.render.BoardSurface.DC);
-    BitBlt(g.render.Window, column.X, column.Y, CardWidth, g.shell.BoardHeight - column.Y,
+    BitBlt(g.render.Window, column.X, column.Y, CardWidth, g.render.BoardHeight - column.Y,
            g.render.BoardSurface.DC, column.X, column.Y, SRCCOPY);
 
     PlaySoundClip(g, g.sound.GoalSound);
@@ -79,7 +79,7 @@ bool MoveFromWaste(Game& g) {
 
     // Taking the top card counts as taking it from the fan, which keeps the cards left in it
     // where they were.
-    g.play.WasteTaken = StepWasteTakenOn(g.play.WasteTaken);
+    g.model.WasteTaken = StepWasteTakenOn(g.model.WasteTaken);
     PaintPile(g, touched.From, g.render.BoardSurface.DC);
     PresentBoard(g);
 

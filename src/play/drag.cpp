@@ -10,6 +10,14 @@
 namespace vesk {
 namespace {
 
+// The held cards are now drawn at (x, y); a double-click acts there too.
+void SetDrawnCorner(PlayState& play, int x, int y) {
+    play.DragX = x;
+    play.DragY = y;
+    play.DoubleClickX = x;
+    play.DoubleClickY = y;
+}
+
 void PaintHeldCards(Game& g, Surface& target, int x, int y) {
     for (int k = 0; k < g.play.DragCount; ++k) {
         PaintCard(g, target, x, y + FanStep * k, g.model.Deck[g.play.DragCards[k]]);
@@ -27,8 +35,7 @@ void DrawIncrementally(Game& g, int nx, int ny, int h) {
     const int bottom = std::max(play.DragY, ny) + h;
     BitBlt(scratch, 0, 0, DragSurfaceWidth, DragSurfaceHeight, g.render.BoardSurface.DC, left, top,
            SRCCOPY);
-    play.DragX = nx;
-    play.DragY = ny;
+    SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, nx - left, ny - top);
     BitBlt(g.render.Window, left, top, right - left, bottom - top, scratch, 0, 0, SRCCOPY);
 }
@@ -41,8 +48,7 @@ void DrawApart(Game& g, int nx, int ny, int h) {
     BitBlt(g.render.Window, play.DragX, play.DragY, CardWidth,
            FanStep * play.DragCount + CardHeight, g.render.BoardSurface.DC, play.DragX, play.DragY,
            SRCCOPY);
-    play.DragX = nx;
-    play.DragY = ny;
+    SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, 0, 0);
     BitBlt(g.render.Window, nx, ny, CardWidth, h, scratch, 0, 0, SRCCOPY);
 }
@@ -68,7 +74,7 @@ Point ReturnTarget(const Game& g) {
             if (g.settings.DrawCount == DrawThreeCount) {
                 // The fan slot the card was lifted from: the top slot of the fan as it was, with
                 // the card on the waste and not yet counted as taken.
-                slot = WasteFanTopSlot(waste.Count + 1, play.WasteTaken - 1);
+                slot = WasteFanTopSlot(waste.Count + 1, g.model.WasteTaken - 1);
             }
             return {waste.X + WasteFanStep * slot, waste.Y};
         }
@@ -90,7 +96,7 @@ void PutBackHeldCards(Game& g) {
     PushCards(g.model.Piles[play.DragSource], play.DragCards.data(), play.DragCount);
     if (play.DragKind == DragKindWaste) {
         for (int k = 0; k < play.DragCount; ++k) {
-            play.WasteTaken = StepWasteTakenBack(play.WasteTaken);
+            g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);
         }
     }
     PaintPile(g, play.DragSource, g.render.BoardSurface.DC);

@@ -24,12 +24,15 @@ TouchedPiles CommitMove(Game& g, const Move& move) {
     return touched;
 }
 
-void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int grabDX, int grabDY) {
+void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int x, int y, int left, int top) {
     PlayState& play = g.play;
     TakeCards(g.model.Piles[pile], count, play.DragCards.data());
     play.DragCount = static_cast<uint8_t>(count);
-    play.GrabDX = grabDX;
-    play.GrabDY = grabDY;
+    play.GrabDX = x - left;
+    play.GrabDY = y - top;
+    // The first draw takes the union of the press point's card area and the cards' place.
+    play.DragX = x;
+    play.DragY = y;
     play.DragSource = static_cast<uint8_t>(pile);
     play.DragKind = kind;
     play.Dragging = true;

@@ -12,7 +12,7 @@ constexpr int kNoCard = 0;
 
 void LiftFromColumn(Game& g, int column, int j, int x, int y) {
     const Pile& p = g.model.Piles[column];
-    LiftIntoHand(g, column, p.Count - j + 1, DragKindTableau, x - p.X, y - p.Y - FanStep * (j - 1));
+    LiftIntoHand(g, column, p.Count - j + 1, DragKindTableau, x, y, p.X, p.Y + FanStep * (j - 1));
     PaintColumn(g, column, g.render.BoardSurface.DC);
     DragTo(g, x, y);
 }
@@ -54,7 +54,7 @@ bool PickFromFoundation(Game& g, int x, int y) {
         const Pile& p = g.model.Piles[foundation];
         if (!InCardArea(p.X, p.Y, x, y)) continue;
         if (p.Count == 0) return false;
-        LiftIntoHand(g, foundation, 1, DragKindFoundation, x - p.X, y - p.Y);
+        LiftIntoHand(g, foundation, 1, DragKindFoundation, x, y, p.X, p.Y);
         PaintFoundation(g, foundation, g.render.BoardSurface.DC);
         DragTo(g, x, y);
         return true;

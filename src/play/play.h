@@ -14,7 +14,9 @@ struct Game;
 inline constexpr uint8_t ButtonLeft = 1;
 inline constexpr uint8_t ButtonRight = 2;
 inline constexpr uint8_t ButtonMiddle = 4;
-inline constexpr uint8_t PressedWindowDrag = 3;  // PressedButton while the window is dragged
+// PressedButton while the window is dragged: a value no single button has, so a left move moves
+// the window and a right press during it is told apart.
+inline constexpr uint8_t PressedWindowDrag = ButtonLeft | ButtonRight;
 
 // Kinds of pile held cards come from.
 inline constexpr uint8_t DragKindTableau = 1;
@@ -41,9 +43,10 @@ struct TouchedPiles {
 // The one path of a move: moves the cards, records the move for Undo and, for held cards, ends
 // the drag. Screen updates and sounds stay with the caller, in its own order.
 TouchedPiles CommitMove(Game& g, const Move& move);
-// Lifts the top `count` cards of pile `pile` into the hand, grabbed (grabDX, grabDY) from the
-// bottom card's top-left corner, and starts the drag. The caller repaints the pile.
-void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int grabDX, int grabDY);
+// Lifts the top `count` cards of pile `pile` into the hand, pressed at (x, y) on cards whose bottom
+// card lies at (left, top), and starts the drag. The caller repaints the pile, then draws the
+// cards (DragTo).
+void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int x, int y, int left, int top);
 
 // What the window's pointer events (shell/window_events.h) hand to play once they have checked
 // the pause. Points are whole client pixels.

@@ -20,11 +20,11 @@ bool DrawOrTurnOver(Game& g) {
             MoveCards(stock, waste, 1);
         } else if (stock.Count >= FanSize) {
             // Taken one by one, so the third card ends on top.
-            g.play.WasteTaken = 0;
+            g.model.WasteTaken = 0;
             for (int i = 0; i < FanSize; ++i) MoveCards(stock, waste, 1);
         } else {
             // The last one or two go over in stock order: the stock's top card ends on top.
-            g.play.WasteTaken = 0;
+            g.model.WasteTaken = 0;
             MoveCards(stock, waste, stock.Count);
         }
         return true;
@@ -54,13 +54,13 @@ void PressStock(Game& g) {
 void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
     const Pile& waste = g.model.Piles[WastePile];
     PlayState& play = g.play;
-    LiftIntoHand(g, WastePile, 1, DragKindWaste, x - (waste.X + fanOffset), y - waste.Y);
-    if (DrawsThree(g)) ++play.WasteTaken;  // the painter shifts the fan by it
+    LiftIntoHand(g, WastePile, 1, DragKindWaste, x, y, waste.X + fanOffset, waste.Y);
+    if (DrawsThree(g)) ++g.model.WasteTaken;  // the painter shifts the fan by it
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     if (DrawsThree(g)) {
         // The painter keeps the fan's remaining cards in place, so only the part left of the
         // lifted card needs showing; DragTo covers the rest.
-        BitBlt(g.render.Window, waste.X, waste.Y, WasteFanStep * (FanSize - play.WasteTaken),
+        BitBlt(g.render.Window, waste.X, waste.Y, WasteFanStep * (FanSize - g.model.WasteTaken),
                CardHeight, g.render.BoardSurface.DC, waste.X, waste.Y, SRCCOPY);
     }
     DragTo(g, x, y);
@@ -70,13 +70,13 @@ void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
 
 int WasteTopSlot(const Game& g) {
     if (!DrawsThree(g)) return 0;
-    return WasteFanTopSlot(g.model.Piles[WastePile].Count, g.play.WasteTaken);
+    return WasteFanTopSlot(g.model.Piles[WastePile].Count, g.model.WasteTaken);
 }
 
 bool ShowNextFanIfUsedUp(Game& g) {
     PlayState& play = g.play;
-    if (play.DragKind != DragKindWaste || play.WasteTaken != FanSize) return false;
-    play.WasteTaken = 0;
+    if (play.DragKind != DragKindWaste || g.model.WasteTaken != FanSize) return false;
+    g.model.WasteTaken = 0;
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     return true;
 }

@@ -44,7 +44,7 @@ void UndoLastMove(Game& g) {
     PushCards(g.model.Piles[fromPile], run.data(), count);
     // A card back on the waste is one card fewer taken from its fan, as when a held card glides
     // back: the fan is shown as it was before the move, and a press finds its top card there.
-    if (fromPile == WastePile) g.play.WasteTaken = StepWasteTakenBack(g.play.WasteTaken);
+    if (fromPile == WastePile) g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);
     PaintPile(g, fromPile, board);
 
     PresentBoard(g);

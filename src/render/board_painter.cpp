@@ -44,7 +44,7 @@ void PaintWasteDrawOne(const Game& g, Surface& target, const Pile& waste) {
 // The fan up to the waste's top card. It follows WasteTaken in every repaint, not only while a
 // waste card is held, so the top card is always shown in the slot where a press finds it.
 void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
-    const int topSlot = WasteFanTopSlot(waste.Count, g.play.WasteTaken);
+    const int topSlot = WasteFanTopSlot(waste.Count, g.model.WasteTaken);
     const int firstCard = waste.Count - topSlot;
     for (int slot = 0; slot <= topSlot; ++slot) {
         PaintCard(g, target, waste.X + WasteFanStep * slot, waste.Y,
@@ -56,7 +56,7 @@ void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
 
 void PaintColumn(Game& g, int column, Surface& target) {
     const Pile& pile = g.model.Piles[column];
-    Erase(g, target, pile.X, pile.Y, CardWidth, g.shell.BoardHeight - pile.Y);
+    Erase(g, target, pile.X, pile.Y, CardWidth, g.render.BoardHeight - pile.Y);
     for (int j = 1; j <= pile.Count; ++j) {
         const Card& card = g.model.Deck[pile.Cards[j]];
         PaintCard(g, target, pile.X, pile.Y + FanStep * (j - 1),
@@ -128,8 +128,8 @@ void RedrawBoard(Game& g) {
 }
 
 void PresentBoard(Game& g) {
-    BitBlt(g.render.Window, 0, 0, g.shell.BoardWidth, g.shell.BoardHeight, g.render.BoardSurface.DC,
-           0, 0, SRCCOPY);
+    BitBlt(g.render.Window, 0, 0, g.render.BoardWidth, g.render.BoardHeight,
+           g.render.BoardSurface.DC, 0, 0, SRCCOPY);
 }
 
 }  // namespace vesk

@@ -42,8 +42,8 @@ void PlaceMainWindow(Game& g) {
     g.tk.LoadMainWindow(g.shell.Menus);
     g.tk.MoveWindow(0, 0, WindowOuterWidth, WindowOuterHeight);
     g.tk.SetWindowPosition(g.tk.ScreenWidth() / 2 - g.tk.WindowWidth() / 2, 0);
-    g.shell.BoardWidth = g.tk.ClientWidth();
-    g.shell.BoardHeight = g.tk.ClientHeight();
+    g.render.BoardWidth = g.tk.ClientWidth();
+    g.render.BoardHeight = g.tk.ClientHeight();
 }
 
 int16_t StyleCount(const Picture& sheet) {
@@ -119,7 +119,7 @@ bool Main(Game& g) {
     LoadResources(g);
     BuildDeck(g.model);
     LoadMoveSounds(g);
-    NewGame(g, 1);
+    NewGame(g, DeckOrder::Shuffled);
     g.tk.ShowMainWindow();
     return true;
 }

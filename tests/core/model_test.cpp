@@ -122,7 +122,7 @@ TEST(BuildDeckTest, RebuildingMidGameRestoresOrderAndFaces) {
     BuildDeck(g.model);
     CardSet fresh = g.model;
     ShuffleDeck(g.model, g.model.Rng);
-    DealCards(g);
+    DealAfresh(g);
     BuildDeck(g.model);
     EXPECT_EQ(Order(g.model), Order(fresh));
     for (int i = 0; i <= DeckSize; ++i) EXPECT_EQ(g.model.Deck[i].Face, 0) << i;
@@ -141,7 +141,7 @@ class DealTest : public ::testing::Test {
 
 TEST_F(DealTest, UnshuffledDealFillsColumnAfterColumn) {
     g.play.AnimationDone = false;
-    DealCards(g);
+    DealAfresh(g);
     EXPECT_TRUE(g.play.AnimationDone);
     const struct {
         int pile, x, y;
@@ -187,10 +187,10 @@ TEST_F(DealTest, UnshuffledDealFillsColumnAfterColumn) {
 
 TEST_F(DealTest, DealingTwiceWithoutShuffleGivesTheSamePiles) {
     ShuffleDeck(g.model, g.model.Rng);
-    DealCards(g);
+    DealAfresh(g);
     std::vector<std::vector<int>> first;
     for (int p = 1; p <= PileCount; ++p) first.push_back(Cards(p));
-    DealCards(g);
+    DealAfresh(g);
     for (int p = 1; p <= PileCount; ++p) EXPECT_EQ(Cards(p), first[p - 1]) << p;
 }
 
@@ -253,7 +253,7 @@ TEST(ShuffleTest, GamesWithDifferentClockSeedsGetDifferentOrders) {
     const auto built = Order(g.model);
     std::set<std::vector<std::pair<int, int>>> seen;
     for (int game = 0; game < 5; ++game) {
-        NewGame(g, 1);  // the fake's clock seed changes on every read
+        NewGame(g, DeckOrder::Shuffled);  // the fake's clock seed changes on every read
         seen.insert(Order(g.model));
     }
     EXPECT_EQ(seen.size(), 5u);
@@ -266,7 +266,7 @@ TEST_F(NewGameTest, StartsTheClockForgetsUndoAndDeals) {
     g.play.UndoAvailable = true;
     g.play.AnimationDone = false;
     tk.tick = 7000;
-    NewGame(g, 0);
+    NewGame(g, DeckOrder::AsItStands);
     EXPECT_FALSE(g.play.UndoAvailable);
     EXPECT_TRUE(g.play.AnimationDone);
     EXPECT_EQ(g.model.GameStartTick, 7000u);
@@ -275,7 +275,7 @@ TEST_F(NewGameTest, StartsTheClockForgetsUndoAndDeals) {
 }
 
 TEST_F(NewGameTest, AnsweringNoLeavesTheGameAsItWas) {
-    NewGame(g, 1);
+    NewGame(g, DeckOrder::Shuffled);
     g.model.Piles[WastePile].Cards[1] = g.model.Piles[StockPile].Cards[24];
     g.model.Piles[WastePile].Count = 1;
     g.model.Piles[StockPile].Count = 23;

@@ -201,7 +201,7 @@ TEST_F(DragTest, GlideEndsOnTheSourcePlaceAndRestoresBoardAndPile) {
         EXPECT_EQ(t.g.play.DragCount, 0);
         EXPECT_FALSE(t.g.play.Dragging);
         if (c.wasteTaken != kAnyFanCount) {
-            EXPECT_EQ(t.g.play.WasteTaken, c.wasteTaken);
+            EXPECT_EQ(t.g.model.WasteTaken, c.wasteTaken);
         }
         EXPECT_TRUE(t.g.play.UndoAvailable);
         EXPECT_TRUE(t.tk.sounds.empty());

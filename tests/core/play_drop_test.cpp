@@ -184,11 +184,11 @@ TEST_F(DropTest, LastFanCardOnAFoundationShowsTheNextCardsAtOnce) {
     g.settings.DrawCount = 3;
     const uint8_t a = CardOf(5, 1), b = CardOf(6, 1), c = CardOf(7, 1);
     SetPile(WastePile, {a, b, c});
-    g.play.WasteTaken = 3;
+    g.model.WasteTaken = 3;
     Hold({CardOf(1, 0)}, DragKindWaste, WastePile);
     Release(FoundationLeft, TopRowY);
     EXPECT_EQ(pile(kFoundation1).Count, 1);
-    EXPECT_EQ(g.play.WasteTaken, 0);
+    EXPECT_EQ(g.model.WasteTaken, 0);
     EXPECT_EQ(WasteTopSlot(g), 2);
     EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, a));
     EXPECT_TRUE(ShowsFace(window(), WasteLeft + 30, TopRowY, c));

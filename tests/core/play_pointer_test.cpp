@@ -166,14 +166,14 @@ TEST_F(PointerTest, DoubleClickAfterAWindowDragDoesNothing) {
     Repaint();
     Press(kEmptyX, kEmptyY);
     Release(kEmptyX, kEmptyY);
-    g.play.DragX = ColumnLeft;  // even with the last press point on the ace
-    g.play.DragY = ColumnTop;
+    g.play.DoubleClickX = ColumnLeft;  // even with the double-click's point on the ace
+    g.play.DoubleClickY = ColumnTop;
     DblClick(g);
     EXPECT_EQ(pile(1).Count, 1);
 }
 
-// The first click leaves DragX at the card's own left edge, so a double-click on the right part
-// of the fan's top card still finds the waste.
+// The first click leaves the double-click's point at the card's own left edge, so a double-click on
+// the right part of the fan's top card still finds the waste.
 TEST_F(PointerTest, DoubleClickOnTheFanTopCardSendsItUp) {
     g.settings.DrawCount = 3;
     SetPile(WastePile, {CardOf(5, 1), CardOf(6, 1), CardOf(1, 0)});
@@ -181,7 +181,7 @@ TEST_F(PointerTest, DoubleClickOnTheFanTopCardSendsItUp) {
     const int x = WasteLeft + 30 + 60;
     Press(x, kStockY);
     Release(x, kStockY);
-    EXPECT_EQ(g.play.DragX, WasteLeft + 30);
+    EXPECT_EQ(g.play.DoubleClickX, WasteLeft + 2 * WasteFanStep);
     DblClick(g);
     Release(x, kStockY);
     EXPECT_EQ(pile(FirstFoundation).Top(), CardOf(1, 0));

@@ -54,7 +54,7 @@ TEST_F(RenderBoardTest, ColumnOfOneDownAndThreeUpShowsABackThenFannedFaces) {
     EXPECT_EQ(At(x + 6, y + 28 + 6), SheetPixel(Sheet::Index, 62, 42));
     EXPECT_TRUE(FaceAt(x, y + 42, 3, 6));
     // Below the last card and down to the board's bottom the column shows the background.
-    for (int yy : {y + 146, rig.g.shell.BoardHeight - 1}) {
+    for (int yy : {y + 146, rig.g.render.BoardHeight - 1}) {
         EXPECT_TRUE(IsBackground(x, yy));
         EXPECT_TRUE(IsBackground(x + 63, yy));
     }
@@ -65,7 +65,7 @@ TEST_F(RenderBoardTest, ColumnOfOneDownAndThreeUpShowsABackThenFannedFaces) {
 TEST_F(RenderBoardTest, EmptyColumnShowsTheBackgroundAlone) {
     PaintColumn(g, 7, rig.Board());
     EXPECT_TRUE(IsBackground(P(7).X, P(7).Y));
-    EXPECT_TRUE(IsBackground(P(7).X + 63, g.shell.BoardHeight - 1));
+    EXPECT_TRUE(IsBackground(P(7).X + 63, g.render.BoardHeight - 1));
 }
 
 TEST_F(RenderBoardTest, EmptyFoundationsShowTheirOwnPlaceholderAndFullOnesTheirTopCard) {
@@ -145,7 +145,7 @@ TEST_F(RenderBoardTest, DrawThreeWasteFansItsLastCards) {
     for (const Case& c : cases) {
         rig.Board().Fill(RenderRig::kStale);
         rig.SetPileRun(WastePile, 1, c.count);
-        g.play.WasteTaken = static_cast<uint8_t>(c.taken);
+        g.model.WasteTaken = static_cast<uint8_t>(c.taken);
         g.play.DragKind = static_cast<uint8_t>(c.dragKind);
         g.play.DragCount = static_cast<uint8_t>(c.dragCount);
         PaintStockAndWaste(g, rig.Board());

@@ -513,7 +513,7 @@ inline void RandomPlayer::NewTable() {
         if (Chance(0.3)) Tick();
     };
     if (Chance(0.5)) {
-        Act("new game", [&] { NewGame(G(), 1); });
+        Act("new game", [&] { NewGame(G(), DeckOrder::Shuffled); });
     } else {
         Menu(mnuDebugNoshuffle);
     }
