@@ -53,7 +53,6 @@ void PressStock(Game& g) {
 
 void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
     const Pile& waste = g.model.Piles[WastePile];
-    PlayState& play = g.play;
     LiftIntoHand(g, WastePile, 1, DragKindWaste, x, y, waste.X + fanOffset, waste.Y);
     if (DrawsThree(g)) ++g.model.WasteTaken;  // the painter shifts the fan by it
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
