@@ -126,18 +126,17 @@ bool Main(Game& g) {
 
 void CleanUp(Game& g) {
     RenderState& r = g.render;
+    // Freeing the pictures and emptying the piles cannot fail; the toolkit's steps may.
     for (Picture* picture : {&r.PipsPicture, &r.CourtPicture, &r.FrontsPicture, &r.BacksPicture,
                              &r.IndexPicture, &r.BackgroundPicture, &r.DragSurface, &r.GoalPicture,
                              &r.BoardSurface, &r.BackgroundSurface}) {
-        RunIgnoringErrors([picture] { FreeImage(*picture); });
+        FreeImage(*picture);
     }
-    RunIgnoringErrors([&g] {
-        g.model.Deck = {};
-        for (Pile& pile : g.model.Piles) {
-            pile.Cards = {};
-            pile.Count = 0;
-        }
-    });
+    g.model.Deck = {};
+    for (Pile& pile : g.model.Piles) {
+        pile.Cards = {};
+        pile.Count = 0;
+    }
     RunIgnoringErrors([&g] { g.tk.StopSound(); });
     RunIgnoringErrors([&g] { SaveSettings(g); });
 }
