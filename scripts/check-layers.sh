@@ -34,6 +34,21 @@ rank() {
 }
 
 status=0
+# report FROM VERB TO KNOWN...: prints one dependency that goes up, as known when "FROM TO" is one
+# of KNOWN, and otherwise marks the check failed.
+report() {
+    local from=$1 verb=$2 to=$3 pair
+    shift 3
+    for pair in "$@"; do
+        if [ "$pair" = "$from $to" ]; then
+            echo "known:  $from $verb $to"
+            return
+        fi
+    done
+    echo "UPWARD: $from $verb $to"
+    status=1
+}
+
 while IFS= read -r file; do
     from="${file#"$src"/}"
     case "$from" in game.h | toolkit.h | version.h) continue ;; esac
@@ -41,29 +56,15 @@ while IFS= read -r file; do
     while IFS= read -r to; do
         [ -e "$src/$to" ] || continue  # not one of ours
         [ "$(rank "$to")" -le "$from_rank" ] && continue
-        listed=no
-        for pair in "${known[@]}"; do [ "$pair" = "$from $to" ] && listed=yes; done
-        if [ "$listed" = yes ]; then
-            echo "known:  $from includes $to"
-        else
-            echo "UPWARD: $from includes $to"
-            status=1
-        fi
+        report "$from" includes "$to" ${known[@]+"${known[@]}"}
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find "$src" -name '*.cpp' -o -name '*.h' | sort)
 
 while IFS= read -r file; do
     from="${file#"$src"/}"
     while IFS= read -r field; do
-        listed=no
-        for pair in "${known_reads[@]}"; do [ "$pair" = "$from $field" ] && listed=yes; done
-        if [ "$listed" = yes ]; then
-            echo "known:  $from reads $field"
-        else
-            echo "UPWARD: $from reads $field"
-            status=1
-        fi
-    done < <(grep -v '^\s*//' "$file" | grep -oE '[A-Za-z_)]+(\.|->)(play|shell)\.[A-Za-z_]+' |
+        report "$from" reads "$field" "${known_reads[@]}"
+    done < <(sed 's://.*$::' "$file" | grep -oE '[A-Za-z_)]+(\.|->)(play|shell)\.[A-Za-z_]+' |
         sed -E 's/.*(play|shell)\./\1./' | sort -u)
 done < <(find "$src/render" "$src/model" -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
 exit $status
