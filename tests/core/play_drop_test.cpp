@@ -134,7 +134,7 @@ TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
         else
             t.Hold({CardOf(12, 2), CardOf(11, 0)}, c.kind, c.source);
         const int target = c.toFoundation ? kFoundation1 : 2;
-        const int x = t.pile(target).X, y = t.pile(target).Y + (c.toFoundation ? 0 : 14);
+        const int x = t.pile(target).X, y = t.pile(target).Y + (c.toFoundation ? 0 : FanStep);
         t.Release(x, y);
         EXPECT_EQ(t.g.play.UndoMove.Count, c.undo.Count);
         EXPECT_EQ(t.g.play.UndoMove.FromPile, c.undo.FromPile);
@@ -152,7 +152,7 @@ TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
         }
         // The target is repainted and the board shown.
         const uint8_t top = t.pile(target).Top();
-        EXPECT_TRUE(t.ShowsFace(t.window(), x, y + (c.toFoundation ? 0 : 14), top));
+        EXPECT_TRUE(t.ShowsFace(t.window(), x, y + (c.toFoundation ? 0 : FanStep), top));
         EXPECT_TRUE(t.window().Pixels == t.board().Pixels);
     }
 }

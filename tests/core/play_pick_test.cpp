@@ -27,8 +27,9 @@ struct PickTable : PlayTable {
 
 struct PickTest : ::testing::Test, PickTable {};
 
-// Where a press inside and around column 2 lands. Each covered card owns a 14-row strip, the
-// top card its whole face; the 15 rows below the top card and the columns' gaps drag the window.
+// Where a press inside and around column 2 lands. Each covered card owns a strip of FanStep rows,
+// the top card its whole face; the 15 rows below the top card and the columns' gaps drag the
+// window.
 TEST_F(PickTest, PressHitsTheCardWhoseStripOrFaceIsUnderThePointer) {
     struct Case {
         int dx, dy;
@@ -78,7 +79,7 @@ TEST_F(PickTest, LiftTakesTheRunBottomFirstAndDrawsItInPlaceOverTheRepaintedColu
     EXPECT_TRUE(ShowsBackground(board(), kX, kY + FanStep + CardHeight - 1));
     EXPECT_TRUE(ShowsBack(board(), kX, kY));
     EXPECT_TRUE(ShowsFace(window(), kX, kY + FanStep, queen));
-    EXPECT_TRUE(ShowsFace(window(), kX, kY + 42, ten));
+    EXPECT_TRUE(ShowsFace(window(), kX, kY + 3 * FanStep, ten));
     EXPECT_EQ(g.play.DragX, kX);
     EXPECT_EQ(g.play.DragY, kY + FanStep);
 }

@@ -20,7 +20,7 @@ struct PointerTable : PlayTable {
         Repaint();
     }
     // A point on column 1's face-up top card.
-    static constexpr int kCardX = ColumnLeft + 5, kCardY = ColumnTop + 14 + 5;
+    static constexpr int kCardX = ColumnLeft + 5, kCardY = ColumnTop + FanStep + 5;
 };
 
 struct PointerTest : ::testing::Test, PointerTable {};
@@ -102,8 +102,8 @@ TEST_F(PointerTest, WindowDragAfterAFanTakeLeavesTheFanAsShown) {
     SetPile(WastePile, {CardOf(1, 1), CardOf(2, 1), CardOf(10, 1), CardOf(8, 1)});
     Repaint();
     Press(WasteLeft + 30 + 5, kStockY);  // the top card: a black eight onto the red nine
-    Move(ColumnLeft + 5, ColumnTop + 28 + 5);
-    Release(ColumnLeft + 5, ColumnTop + 28 + 5);
+    Move(ColumnLeft + 5, ColumnTop + 2 * FanStep + 5);
+    Release(ColumnLeft + 5, ColumnTop + 2 * FanStep + 5);
     ASSERT_EQ(pile(1).Top(), CardOf(8, 1));
     ASSERT_EQ(WasteTopSlot(g), 1);
     const std::vector<uint32_t> board0 = board().Pixels;

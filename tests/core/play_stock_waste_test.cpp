@@ -152,8 +152,8 @@ TEST_F(StockWasteTest, FanPressAreaFollowsTakesAndResetsAfterTheThirdDrop) {
         ASSERT_EQ(g.play.DragCount, 1);
         EXPECT_EQ(g.play.DragCards[0], takes[i].card);
         EXPECT_EQ(g.model.WasteTaken, i + 1);
-        // Onto column 1, whose next card place is 14 pixels lower each time.
-        const int x = ColumnLeft + g.play.GrabDX, y = ColumnTop + 14 * (i + 1) + g.play.GrabDY;
+        // Onto column 1, whose next card place is FanStep pixels lower each time.
+        const int x = ColumnLeft + g.play.GrabDX, y = ColumnTop + FanStep * (i + 1) + g.play.GrabDY;
         Move(x, y);
         Release(x, y);
         EXPECT_EQ(pile(1).Top(), takes[i].card);

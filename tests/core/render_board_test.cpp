@@ -50,9 +50,9 @@ TEST_F(RenderBoardTest, ColumnOfOneDownAndThreeUpShowsABackThenFannedFaces) {
     const int x = P(3).X, y = P(3).Y;
     EXPECT_TRUE(BackCellAt(x, y, 0, CardWidth, FanStep));
     // The two partly covered faces show their indices.
-    EXPECT_EQ(At(x + 6, y + 14 + 6), SheetPixel(Sheet::Index, 72, 2));
-    EXPECT_EQ(At(x + 6, y + 28 + 6), SheetPixel(Sheet::Index, 62, 42));
-    EXPECT_TRUE(FaceAt(x, y + 42, 3, 6));
+    EXPECT_EQ(At(x + 6, y + FanStep + 6), SheetPixel(Sheet::Index, 72, 2));
+    EXPECT_EQ(At(x + 6, y + 2 * FanStep + 6), SheetPixel(Sheet::Index, 62, 42));
+    EXPECT_TRUE(FaceAt(x, y + 3 * FanStep, 3, 6));
     // Below the last card and down to the board's bottom the column shows the background.
     for (int yy : {y + 146, rig.g.render.BoardHeight - 1}) {
         EXPECT_TRUE(IsBackground(x, yy));
