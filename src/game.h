@@ -20,13 +20,22 @@
 
 namespace vesk {
 
+// The position: the cards, the piles, and how many cards of the draw-three fan are taken.
 struct ModelState : CardSet {
     PileArray Piles{};
+    // Cards taken from the waste's current draw-three fan (render/waste_fan.h): it decides where
+    // the fan's top card lies, so it belongs to the position, and Undo steps it back with the
+    // card it puts back on the waste.
+    uint8_t WasteTaken = 0;
     uint32_t GameStartTick = 0;
     Random Rng;
 };
 
 struct RenderState {
+    // The board's size in board pixels: the window's client area, taken at start-up. The
+    // surfaces of the board's size and every full repaint use it.
+    int BoardWidth = 0;
+    int BoardHeight = 0;
     Picture PipsPicture, FrontsPicture, BacksPicture, IndexPicture, CourtPicture, GoalPicture;
     Picture BackgroundPicture;
     Picture BackgroundSurface, BoardSurface, DragSurface;
@@ -53,7 +62,14 @@ struct PlayState {
     uint8_t DragSource = 0;
     uint8_t DragKind = 0;
     bool Dragging = false;
+    // The point of the last left press.
+    int32_t PressX = 0, PressY = 0;
+    // The held cards' top-left corner where they were last drawn. A lift starts it at the press
+    // point, so the first draw also refreshes a card's area there.
     int32_t DragX = 0, DragY = 0;
+    // Where a double-click acts: the point of its first press, or, when that click lifted cards,
+    // the corner they were last drawn at (their own place after a plain click).
+    int32_t DoubleClickX = 0, DoubleClickY = 0;
     int32_t GrabDX = 0, GrabDY = 0;
     uint8_t PressedButton = 0;
     int32_t RightDownX = 0, RightDownY = 0;
@@ -61,8 +77,6 @@ struct PlayState {
     // do nothing. A new press of a button clears its bit.
     uint8_t StaleButtons = 0;
     bool AnimationDone = true;
-    // Draw-three fan bookkeeping: cards taken from the waste's current fan.
-    uint8_t WasteTaken = 0;
     // The one undoable move.
     UndoRecord UndoMove;
     bool UndoAvailable = false;
@@ -72,8 +86,6 @@ struct PlayState {
 struct ShellState {
     std::string DataPath;  // ends in '/'
     std::string SettingsSection;
-    int BoardWidth = 0;
-    int BoardHeight = 0;
     bool Paused = false;
     // The About screen and the layout dialog running now: they paint at the device scale they
     // started at (shell/device_scale.h).

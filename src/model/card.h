@@ -10,10 +10,13 @@ inline constexpr uint8_t PipUpright = 1;
 inline constexpr uint8_t PipInverted = 2;
 
 // Face states of a card record.
-inline constexpr uint8_t FaceBack = 0;        // freshly built; painted as a card back
-inline constexpr uint8_t FaceUp = 1;          // shown; also every card of stock, waste, foundation
-inline constexpr uint8_t FaceDown = 2;        // a tableau card not yet turned over
-inline constexpr uint8_t FaceEmptyStock = 2;  // the same value paints the empty-stock cell
+inline constexpr uint8_t FaceBack = 0;  // freshly built; painted as a card back
+inline constexpr uint8_t FaceUp = 1;    // shown; also every card of stock, waste, foundation
+inline constexpr uint8_t FaceDown = 2;  // a tableau card not yet turned over
+// The empty-stock record's Face, which paints the empty-stock cell. It is FaceDown's value: a
+// face-down tableau card is always painted as BackCard, never by its own Face, so the value
+// means "the empty-stock cell" only to PaintCard.
+inline constexpr uint8_t FaceEmptyStock = FaceDown;
 
 inline constexpr int PipSlotCount = 10;
 inline constexpr int RankCount = 13;

@@ -13,6 +13,22 @@ Pile FreshPile(int x, int y, int capacity) {
 
 }  // namespace
 
+void PushCards(Pile& pile, const uint8_t* cards, int count) {
+    for (int k = 0; k < count; ++k) pile.Cards[++pile.Count] = cards[k];
+}
+
+void TakeCards(Pile& pile, int count, uint8_t* out) {
+    const int first = pile.Count - count + 1;
+    for (int k = 0; k < count; ++k) out[k] = pile.Cards[first + k];
+    pile.Count = static_cast<uint8_t>(pile.Count - count);
+}
+
+void MoveCards(Pile& from, Pile& to, int count) {
+    std::array<uint8_t, StockCapacity> run{};
+    TakeCards(from, count, run.data());
+    PushCards(to, run.data(), count);
+}
+
 void DealCards(CardSet& cards, PileArray& piles) {
     int next = 1;
     for (int column = FirstColumn; column <= LastColumn; ++column) {

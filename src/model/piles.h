@@ -1,15 +1,12 @@
 #pragma once
-// The thirteen piles, their places on the board and the deal.
+// The thirteen piles and the deal; their places on the board are in model/board_layout.h.
 #include <array>
 #include <cstdint>
 
+#include "model/board_layout.h"
 #include "model/card.h"
 
 namespace vesk {
-
-inline constexpr int CardWidth = 64;
-inline constexpr int CardHeight = 104;
-inline constexpr int FanStep = 14;  // vertical offset between cards of a tableau column
 
 // Pile numbers.
 inline constexpr int FirstColumn = 1;
@@ -24,15 +21,6 @@ inline constexpr int ColumnCapacity = 20;
 inline constexpr int FoundationCapacity = 13;
 inline constexpr int StockCapacity = 52;
 inline constexpr int FoundationCount = 4;
-
-// Board layout of the piles' first cards.
-inline constexpr int ColumnLeft = 100;
-inline constexpr int ColumnSpacing = 75;
-inline constexpr int ColumnTop = 164;
-inline constexpr int FoundationLeft = 325;
-inline constexpr int TopRowY = 30;
-inline constexpr int StockLeft = 25;
-inline constexpr int WasteLeft = 100;
 
 struct Pile {
     int32_t X = 0;
@@ -53,6 +41,13 @@ inline bool IsColumn(int pile) {
 inline bool IsFoundation(int pile) {
     return pile >= FirstFoundation && pile <= LastFoundation;
 }
+
+// Puts `count` cards on top of the pile, cards[0] lowest.
+void PushCards(Pile& pile, const uint8_t* cards, int count);
+// Takes the top `count` cards off the pile into out[0..count-1], the lowest first.
+void TakeCards(Pile& pile, int count, uint8_t* out);
+// Moves the top `count` cards of `from` onto `to`, keeping their order.
+void MoveCards(Pile& from, Pile& to, int count);
 
 // Lays out all thirteen piles afresh and deals the current order of the deck: 28 cards to the
 // columns (column i gets i cards, only its top face up), 24 to the stock.

@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "model/piles.h"
+#include "model/rules.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "sound/clips.h"
@@ -10,9 +11,10 @@
 namespace vesk {
 namespace {
 
-// The rows below a column's top edge where its empty slot still counts as a hit: an empty
-// column's "top card" (the blank record) spans -14..89, of which 0..89 lie inside the zone.
-constexpr int kTopCardRows = CardHeight;
+// The rows below an empty column's top edge where its blank "top card" still counts as a hit:
+// the record lies one fan step above the column's first place (-14..89), so it ends FanStep rows
+// short of a card.
+constexpr int kEmptyColumnHitRows = CardHeight - FanStep;
 
 struct ColumnHit {
     int Column = 0;  // 0: no column hit
@@ -22,99 +24,65 @@ struct ColumnHit {
 ColumnHit FindColumnHit(const Game& g, int x, int y) {
     for (int i = FirstColumn; i <= LastColumn; ++i) {
         const Pile& pile = g.model.Piles[i];
-        const int n = pile.Count;
-        if (x < pile.X || x >= pile.X + CardWidth) continue;
-        if (y < pile.Y || y > pile.Y + CardHeight + FanStep * n) continue;
+        if (!InColumnArea(pile.X, pile.Y, pile.Count, x, y)) continue;
         const int ry = y - pile.Y;
-        for (int j = 1; j <= n - 1; ++j) {
-            if (ry >= FanStep * (j - 1) && ry < FanStep * j) return {i, j};
-        }
-        const int topEdge = FanStep * (n - 1);
-        if (ry >= topEdge && ry < topEdge + kTopCardRows) return {i, n};
-        return {};  // the rows just below the top card: no column hit
+        if (pile.Count == 0) return ry < kEmptyColumnHitRows ? ColumnHit{i, 0} : ColumnHit{};
+        const int card = ColumnCardAt(ry, pile.Count);
+        // The rows just below the top card: no column hit.
+        return card != 0 ? ColumnHit{i, card} : ColumnHit{};
     }
     return {};
 }
 
-// Inside a stock or waste card, right edge and bottom row included.
-bool InCardZone(const Pile& pile, int x, int y) {
-    return x >= pile.X && x <= pile.X + CardWidth && y >= pile.Y && y <= pile.Y + CardHeight;
-}
-
-int FoundationFor(const Card& card) {
-    return FirstFoundation + card.Suit;
-}
-
-// True when the card is one rank above the top of its suit's foundation. A foundation that
-// already holds its full 13 (or claims to, after the debug win) takes nothing more.
+// True when the card's foundation takes it.
 bool FitsFoundation(const Game& g, const Card& card) {
-    const Pile& foundation = g.model.Piles[FoundationFor(card)];
-    if (foundation.Count >= FoundationCapacity) return false;
-    return card.Rank == g.model.Deck[foundation.Top()].Rank + 1;
+    const int foundation = FoundationFor(card);
+    return FoundationTakes(foundation, g.model.Piles[foundation], g.model, card);
 }
 
-void PushOnto(Pile& pile, uint8_t deckIndex) {
-    ++pile.Count;
-    pile.Cards[pile.Count] = deckIndex;
-}
-
-void RecordMove(Game& g, int fromPile, int toPile) {
-    g.play.UndoMove = {1, static_cast<uint8_t>(fromPile), static_cast<uint8_t>(toPile)};
-    g.play.UndoAvailable = true;
-}
-
-void ShowFoundation(Game& g, int foundationPile) {
-    const int k = foundationPile - FirstFoundation + 1;
-    PaintFoundation(g, k, g.render.BoardSurface.DC);
-    PaintFoundation(g, k, g.render.Window);
+void ShowFoundation(Game& g, int foundation) {
+    PaintFoundation(g, foundation, g.render.BoardSurface.DC);
+    PaintFoundation(g, foundation, g.render.Window);
 }
 
 bool MoveFromColumn(Game& g, const ColumnHit& hit) {
     Pile& column = g.model.Piles[hit.Column];
     const int n = column.Count;
-    const uint8_t index = column.Top();
-    const Card& card = g.model.Deck[index];
+    const Card& card = g.model.Deck[column.Top()];
     // A face-down top card, and the blank record of an empty column, end here unchecked.
     if (card.Face != FaceUp) return false;
     if (hit.Card != n || !FitsFoundation(g, card)) {
         CheckForWin(g);
         return false;
     }
-    const int target = FoundationFor(card);
-    PushOnto(g.model.Piles[target], index);
-    column.Count = static_cast<uint8_t>(n - 1);
+    const TouchedPiles touched = CommitMove(g, {hit.Column, FoundationFor(card), 1, false});
 
-    ShowFoundation(g, target);
-    PaintColumn(g, hit.Column, g.render.BoardSurface.DC);
-    BitBlt(g.render.Window, column.X, column.Y, CardWidth, g.shell.BoardHeight - column.Y,
+    ShowFoundation(g, touched.To);
+    PaintPile(g, touched.From, g.render.BoardSurface.DC);
+    BitBlt(g.render.Window, column.X, column.Y, CardWidth, g.render.BoardHeight - column.Y,
            g.render.BoardSurface.DC, column.X, column.Y, SRCCOPY);
 
-    RecordMove(g, hit.Column, target);
     PlaySoundClip(g, g.sound.GoalSound);
     CheckForWin(g);
     return true;
 }
 
 bool MoveFromWaste(Game& g) {
-    Pile& waste = g.model.Piles[WastePile];
-    const uint8_t index = waste.Top();
-    const Card& card = g.model.Deck[index];  // the blank record of an empty waste never fits
+    // The blank record of an empty waste never fits.
+    const Card& card = g.model.Deck[g.model.Piles[WastePile].Top()];
     if (!FitsFoundation(g, card)) {
         CheckForWin(g);
         return false;
     }
-    const int target = FoundationFor(card);
-    PushOnto(g.model.Piles[target], index);
-    --waste.Count;
-    ShowFoundation(g, target);
+    const TouchedPiles touched = CommitMove(g, {WastePile, FoundationFor(card), 1, false});
+    ShowFoundation(g, touched.To);
 
     // Taking the top card counts as taking it from the fan, which keeps the cards left in it
     // where they were.
-    g.play.WasteTaken = StepWasteTakenOn(g.play.WasteTaken);
-    PaintStockAndWaste(g, g.render.BoardSurface.DC);
+    g.model.WasteTaken = StepWasteTakenOn(g.model.WasteTaken);
+    PaintPile(g, touched.From, g.render.BoardSurface.DC);
     PresentBoard(g);
 
-    RecordMove(g, WastePile, target);
     PlaySoundClip(g, g.sound.GoalSound);
     CheckForWin(g);
     return true;
@@ -128,10 +96,11 @@ bool AutoMoveToFoundation(Game& g, int x, int y) {
     const ColumnHit hit = FindColumnHit(g, x, y);
     if (hit.Column != 0) return MoveFromColumn(g, hit);
 
-    if (InCardZone(g.model.Piles[WastePile], x, y)) return MoveFromWaste(g);
+    const Pile& waste = g.model.Piles[WastePile];
+    if (InCardAreaWithRightEdge(waste.X, waste.Y, x, y)) return MoveFromWaste(g);
 
     const Pile& stock = g.model.Piles[StockPile];
-    if (InCardZone(stock, x, y)) {
+    if (InCardAreaWithRightEdge(stock.X, stock.Y, x, y)) {
         // The second click of a double-click on the stock draws again: a new left press there,
         // as the window's own would run it (the auto-move runs only while the game is not
         // paused). The left press's stock area ends one pixel short of this zone; its last

@@ -10,8 +10,12 @@
 namespace vesk {
 namespace {
 
-int StackHeight(int count) {
-    return FanStep * (count - 1) + CardHeight;
+// The held cards are now drawn at (x, y); a double-click acts there too.
+void SetDrawnCorner(PlayState& play, int x, int y) {
+    play.DragX = x;
+    play.DragY = y;
+    play.DoubleClickX = x;
+    play.DoubleClickY = y;
 }
 
 void PaintHeldCards(Game& g, Surface& target, int x, int y) {
@@ -31,8 +35,7 @@ void DrawIncrementally(Game& g, int nx, int ny, int h) {
     const int bottom = std::max(play.DragY, ny) + h;
     BitBlt(scratch, 0, 0, DragSurfaceWidth, DragSurfaceHeight, g.render.BoardSurface.DC, left, top,
            SRCCOPY);
-    play.DragX = nx;
-    play.DragY = ny;
+    SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, nx - left, ny - top);
     BitBlt(g.render.Window, left, top, right - left, bottom - top, scratch, 0, 0, SRCCOPY);
 }
@@ -45,8 +48,7 @@ void DrawApart(Game& g, int nx, int ny, int h) {
     BitBlt(g.render.Window, play.DragX, play.DragY, CardWidth,
            FanStep * play.DragCount + CardHeight, g.render.BoardSurface.DC, play.DragX, play.DragY,
            SRCCOPY);
-    play.DragX = nx;
-    play.DragY = ny;
+    SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, 0, 0);
     BitBlt(g.render.Window, nx, ny, CardWidth, h, scratch, 0, 0, SRCCOPY);
 }
@@ -72,7 +74,7 @@ Point ReturnTarget(const Game& g) {
             if (g.settings.DrawCount == DrawThreeCount) {
                 // The fan slot the card was lifted from: the top slot of the fan as it was, with
                 // the card on the waste and not yet counted as taken.
-                slot = WasteFanTopSlot(waste.Count + 1, play.WasteTaken - 1);
+                slot = WasteFanTopSlot(waste.Count + 1, g.model.WasteTaken - 1);
             }
             return {waste.X + WasteFanStep * slot, waste.Y};
         }
@@ -86,34 +88,18 @@ void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
     }
 }
 
-void RepaintSource(Game& g) {
-    Surface& board = g.render.BoardSurface.DC;
-    switch (g.play.DragKind) {
-        case DragKindTableau:
-            PaintColumn(g, g.play.DragSource, board);
-            break;
-        case DragKindFoundation:
-            PaintFoundation(g, g.play.DragSource - (FirstFoundation - 1), board);
-            break;
-        case DragKindWaste:
-            PaintStockAndWaste(g, board);
-            break;
-        default:
-            break;
-    }
-}
-
 // Puts the held cards back on their pile, bottom card first, and ends the drag. With no cards
 // held (the end of a window drag) nothing is put back and the pile of the last lift is merely
 // repainted as it stands.
 void PutBackHeldCards(Game& g) {
     PlayState& play = g.play;
-    Pile& source = g.model.Piles[play.DragSource];
-    for (int k = 0; k < play.DragCount; ++k) {
-        source.Cards[++source.Count] = play.DragCards[k];
-        if (play.DragKind == DragKindWaste) play.WasteTaken = StepWasteTakenBack(play.WasteTaken);
+    PushCards(g.model.Piles[play.DragSource], play.DragCards.data(), play.DragCount);
+    if (play.DragKind == DragKindWaste) {
+        for (int k = 0; k < play.DragCount; ++k) {
+            g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);
+        }
     }
-    RepaintSource(g);
+    PaintPile(g, play.DragSource, g.render.BoardSurface.DC);
     play.DragCount = 0;
     play.Dragging = false;
     PresentBoard(g);

@@ -1,48 +1,12 @@
-// Releasing held cards over a tableau column or a foundation, with the move rules.
+// Releasing held cards over a tableau column or a foundation; the move rules are in model/rules.h.
 #include "game.h"
+#include "model/rules.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "sound/clips.h"
 
 namespace vesk {
 namespace {
-
-// Drop zones around a pile's top-left corner, for the held stack's top-left corner.
-constexpr int kZoneHalfWidth = 37;
-constexpr int kColumnZoneAbove = 25;
-constexpr int kColumnZoneBelow = 95;  // below the place of a card added to the column
-constexpr int kFoundationZoneReach = 57;
-
-constexpr int kKing = 13;
-constexpr int kAce = 1;
-
-bool InColumnZone(const Pile& p, int px, int py) {
-    return px >= p.X - kZoneHalfWidth && px < p.X + kZoneHalfWidth &&
-           py >= p.Y - kColumnZoneAbove && py <= p.Y + FanStep * p.Count + kColumnZoneBelow;
-}
-
-bool InFoundationZone(const Pile& p, int px, int py) {
-    return px >= p.X - kZoneHalfWidth && px < p.X + kZoneHalfWidth &&
-           py >= p.Y - kFoundationZoneReach && py <= p.Y + kFoundationZoneReach;
-}
-
-// An empty column takes a king; otherwise a face-up card of the other colour one rank lower
-// than the top card, whether or not that top card is face up.
-bool FitsOnColumn(const Card& bottom, const Pile& p, const CardSet& cards) {
-    if (p.Count == 0) return bottom.Rank == kKing;
-    const Card& top = cards.Deck[p.Top()];
-    return bottom.Face == FaceUp && ColourOf(bottom) != ColourOf(top) &&
-           bottom.Rank + 1 == top.Rank;
-}
-
-// Foundation k takes suit k - 1 only: an ace on an empty one, then each next rank up.
-// A foundation that claims its full 13 (the debug win fills the counts, not the card lists)
-// takes nothing more.
-bool FitsOnFoundation(const Card& card, int k, const Pile& p, const CardSet& cards) {
-    if (card.Suit != k - 1 || p.Count >= FoundationCapacity) return false;
-    if (p.Count == 0) return card.Rank == kAce;
-    return card.Face == FaceUp && card.Rank == cards.Deck[p.Top()].Rank + 1;
-}
 
 bool HoldingCards(const PlayState& play) {
     return play.Dragging && play.DragCount > 0;
@@ -56,16 +20,12 @@ bool DropOnTableau(Game& g, int x, int y) {
     const int px = x - play.GrabDX;
     const int py = y - play.GrabDY;
     for (int column = FirstColumn; column <= LastColumn; ++column) {
-        Pile& p = g.model.Piles[column];
-        if (!InColumnZone(p, px, py)) continue;
+        const Pile& p = g.model.Piles[column];
+        if (!InColumnZone(p.X, p.Y, p.Count, px, py)) continue;
         // The zones never overlap, so no other column can take the cards.
-        if (!FitsOnColumn(g.model.Deck[play.DragCards[0]], p, g.model)) return false;
-        for (int k = 0; k < play.DragCount; ++k) p.Cards[++p.Count] = play.DragCards[k];
-        play.UndoMove = {play.DragCount, play.DragSource, static_cast<uint8_t>(column)};
-        play.UndoAvailable = true;
-        play.DragCount = 0;
-        play.Dragging = false;
-        PaintColumn(g, column, g.render.BoardSurface.DC);
+        if (!ColumnTakes(p, g.model, g.model.Deck[play.DragCards[0]])) return false;
+        const TouchedPiles touched = CommitMove(g, {play.DragSource, column, play.DragCount, true});
+        PaintPile(g, touched.To, g.render.BoardSurface.DC);
         PresentBoard(g);
         // Cards put back on their own column make no sound.
         if (!(play.DragKind == DragKindTableau && play.DragSource == column)) {
@@ -81,17 +41,12 @@ bool DropOnFoundation(Game& g, int x, int y) {
     if (!HoldingCards(play) || play.DragCount > 1) return false;
     const int px = x - play.GrabDX;
     const int py = y - play.GrabDY;
-    for (int k = 1; k <= FoundationCount; ++k) {
-        const int number = FirstFoundation + k - 1;
-        Pile& p = g.model.Piles[number];
-        if (!InFoundationZone(p, px, py)) continue;
-        if (!FitsOnFoundation(g.model.Deck[play.DragCards[0]], k, p, g.model)) return false;
-        p.Cards[++p.Count] = play.DragCards[0];
-        play.UndoMove = {1, play.DragSource, static_cast<uint8_t>(number)};
-        play.UndoAvailable = true;
-        play.DragCount = 0;
-        play.Dragging = false;
-        PaintFoundation(g, k, g.render.BoardSurface.DC);
+    for (int foundation = FirstFoundation; foundation <= LastFoundation; ++foundation) {
+        const Pile& p = g.model.Piles[foundation];
+        if (!InFoundationZone(p.X, p.Y, px, py)) continue;
+        if (!FoundationTakes(foundation, p, g.model, g.model.Deck[play.DragCards[0]])) return false;
+        const TouchedPiles touched = CommitMove(g, {play.DragSource, foundation, 1, true});
+        PaintPile(g, touched.To, g.render.BoardSurface.DC);
         // A card can only come back to a foundation from that same one: no sound then.
         if (play.DragKind != DragKindFoundation) PlaySoundClip(g, g.sound.GoalSound);
         ShowNextFanIfUsedUp(g);

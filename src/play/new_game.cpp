@@ -8,34 +8,23 @@
 
 namespace vesk {
 
-void DealCards(Game& g) {
+void DealAfresh(Game& g) {
     // A new deal starts with nothing held and no gesture in progress.
     EndGesture(g);
     DealCards(g.model, g.model.Piles);
     g.play.AnimationDone = true;  // a running animation stops at its next check
 }
 
-void NewGame(Game& g, uint8_t shuffle) {
-    if (shuffle == 1) {
+void NewGame(Game& g, DeckOrder order) {
+    if (order == DeckOrder::Shuffled) {
         g.model.Rng.Seed(g.tk.ClockSeed());
         ShuffleDeck(g.model, g.model.Rng);
     }
     g.play.UndoAvailable = false;
-    DealCards(g);
+    DealAfresh(g);
     g.model.GameStartTick = g.tk.TickCount();
     g.tk.SetTimerEnabled(true);
     RedrawBoard(g);
-}
-
-void NewGameCommand(Game& g) {
-    const MsgResult answer =
-        AskQuestion(g, g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo);
-    if (answer == MsgResult::Yes) NewGame(g, 1);
-}
-
-void NoShuffleGameCommand(Game& g) {
-    BuildDeck(g.model);
-    NewGame(g, 0);
 }
 
 }  // namespace vesk

@@ -14,16 +14,39 @@ struct Game;
 inline constexpr uint8_t ButtonLeft = 1;
 inline constexpr uint8_t ButtonRight = 2;
 inline constexpr uint8_t ButtonMiddle = 4;
-inline constexpr uint8_t PressedWindowDrag = 3;  // PressedButton while the window is dragged
+// PressedButton while the window is dragged: a value no single button has, so a left move moves
+// the window and a right press during it is told apart.
+inline constexpr uint8_t PressedWindowDrag = ButtonLeft | ButtonRight;
 
 // Kinds of pile held cards come from.
 inline constexpr uint8_t DragKindTableau = 1;
 inline constexpr uint8_t DragKindFoundation = 2;
 inline constexpr uint8_t DragKindWaste = 3;
 
-inline constexpr int MaxDragCards = 13;
 inline constexpr int GlideSteps = 30;
 inline constexpr uint32_t GlideStepMs = 3;
+
+// A move that Undo can take back: Count cards onto pile To, either the held cards (lifted from
+// pile From earlier, which the lift repainted) or the top Count cards of pile From.
+struct Move {
+    int From = 0;
+    int To = 0;
+    int Count = 0;
+    bool Held = false;
+};
+// The piles whose cards a committed move changed, by number, for the caller to repaint; 0 where
+// none (the pile held cards came from changed at the lift).
+struct TouchedPiles {
+    int From = 0;
+    int To = 0;
+};
+// The one path of a move: moves the cards, records the move for Undo and, for held cards, ends
+// the drag. Screen updates and sounds stay with the caller, in its own order.
+TouchedPiles CommitMove(Game& g, const Move& move);
+// Lifts the top `count` cards of pile `pile` into the hand, pressed at (x, y) on cards whose bottom
+// card lies at (left, top), and starts the drag. The caller repaints the pile, then draws the
+// cards (DragTo).
+void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int x, int y, int left, int top);
 
 // What the window's pointer events (shell/window_events.h) hand to play once they have checked
 // the pause. Points are whole client pixels.

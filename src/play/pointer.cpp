@@ -7,13 +7,6 @@
 #include "render/board_painter.h"
 
 namespace vesk {
-namespace {
-
-// One twip per pixel: our toolkit positions the window in pixels.
-constexpr double kWindowUnitsPerPixel = 1.0;
-
-}  // namespace
-
 void ClearStaleButton(Game& g, int button) {
     g.play.StaleButtons &= static_cast<uint8_t>(~button);
 }
@@ -31,8 +24,10 @@ void PressAt(Game& g, int button, int x, int y) {
         play.AnimationDone = true;
         return;
     }
-    play.DragX = x;
-    play.DragY = y;
+    play.PressX = x;
+    play.PressY = y;
+    play.DoubleClickX = x;
+    play.DoubleClickY = y;
     if (ClickStockOrWaste(g, x, y) || PickFromTableau(g, x, y) || PickFromFoundation(g, x, y)) {
         return;
     }
@@ -44,8 +39,8 @@ void PressAt(Game& g, int button, int x, int y) {
 }
 
 void MoveWindowBy(Game& g, float x, float y) {
-    const double left = g.tk.WindowLeft() + (x - g.play.GrabDX) * kWindowUnitsPerPixel;
-    const double top = g.tk.WindowTop() + (y - g.play.GrabDY) * kWindowUnitsPerPixel;
+    const double left = g.tk.WindowLeft() + (x - g.play.GrabDX);
+    const double top = g.tk.WindowTop() + (y - g.play.GrabDY);
     g.tk.SetWindowPosition(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
 }
 

@@ -7,24 +7,8 @@
 namespace vesk {
 namespace {
 
-// Strips of the window refreshed after a draw, from the stock's left edge: up to the right
-// edge of a full fan, or up to the right edge of the single waste card.
-constexpr int kDrawThreeStripWidth = WasteLeft + WasteAreaWidth - StockLeft;
-constexpr int kDrawOneStripWidth = WasteLeft + CardWidth - StockLeft;
-static_assert(kDrawThreeStripWidth == 169 && kDrawOneStripWidth == 139);
-
 bool DrawsThree(const Game& g) {
     return g.settings.DrawCount == DrawThreeCount;
-}
-
-// The bottom row Y + 104 is part of the press area.
-bool InCardArea(int left, int top, int x, int y) {
-    return x >= left && x < left + CardWidth && y >= top && y <= top + CardHeight;
-}
-
-void MoveStockTopToWaste(Pile& stock, Pile& waste) {
-    waste.Cards[++waste.Count] = stock.Cards[stock.Count];
-    --stock.Count;
 }
 
 // Returns true when cards moved.
@@ -33,16 +17,15 @@ bool DrawOrTurnOver(Game& g) {
     Pile& waste = g.model.Piles[WastePile];
     if (stock.Count > 0) {
         if (!DrawsThree(g)) {
-            MoveStockTopToWaste(stock, waste);
+            MoveCards(stock, waste, 1);
         } else if (stock.Count >= FanSize) {
             // Taken one by one, so the third card ends on top.
-            g.play.WasteTaken = 0;
-            for (int i = 0; i < FanSize; ++i) MoveStockTopToWaste(stock, waste);
+            g.model.WasteTaken = 0;
+            for (int i = 0; i < FanSize; ++i) MoveCards(stock, waste, 1);
         } else {
             // The last one or two go over in stock order: the stock's top card ends on top.
-            g.play.WasteTaken = 0;
-            for (int i = 1; i <= stock.Count; ++i) waste.Cards[++waste.Count] = stock.Cards[i];
-            stock.Count = 0;
+            g.model.WasteTaken = 0;
+            MoveCards(stock, waste, stock.Count);
         }
         return true;
     }
@@ -61,7 +44,7 @@ void PressStock(Game& g) {
         const Pile& stock = g.model.Piles[StockPile];
         PaintStockAndWaste(g, g.render.BoardSurface.DC);
         BitBlt(g.render.Window, stock.X, stock.Y,
-               DrawsThree(g) ? kDrawThreeStripWidth : kDrawOneStripWidth, CardHeight,
+               DrawsThree(g) ? DrawThreeStripWidth : DrawOneStripWidth, CardHeight,
                g.render.BoardSurface.DC, stock.X, stock.Y, SRCCOPY);
     }
     // Draws and turn-overs cannot be undone, and neither can the move before them.
@@ -69,22 +52,14 @@ void PressStock(Game& g) {
 }
 
 void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
-    Pile& waste = g.model.Piles[WastePile];
-    PlayState& play = g.play;
-    play.DragCards[0] = waste.Top();
-    play.DragCount = 1;
-    --waste.Count;
-    play.GrabDX = x - (waste.X + fanOffset);
-    play.GrabDY = y - waste.Y;
-    play.DragSource = WastePile;
-    play.DragKind = DragKindWaste;
-    play.Dragging = true;
-    if (DrawsThree(g)) ++play.WasteTaken;  // the painter shifts the fan by it
+    const Pile& waste = g.model.Piles[WastePile];
+    LiftIntoHand(g, WastePile, 1, DragKindWaste, x, y, waste.X + fanOffset, waste.Y);
+    if (DrawsThree(g)) ++g.model.WasteTaken;  // the painter shifts the fan by it
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     if (DrawsThree(g)) {
         // The painter keeps the fan's remaining cards in place, so only the part left of the
         // lifted card needs showing; DragTo covers the rest.
-        BitBlt(g.render.Window, waste.X, waste.Y, WasteFanStep * (FanSize - play.WasteTaken),
+        BitBlt(g.render.Window, waste.X, waste.Y, WasteFanStep * (FanSize - g.model.WasteTaken),
                CardHeight, g.render.BoardSurface.DC, waste.X, waste.Y, SRCCOPY);
     }
     DragTo(g, x, y);
@@ -94,13 +69,13 @@ void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
 
 int WasteTopSlot(const Game& g) {
     if (!DrawsThree(g)) return 0;
-    return WasteFanTopSlot(g.model.Piles[WastePile].Count, g.play.WasteTaken);
+    return WasteFanTopSlot(g.model.Piles[WastePile].Count, g.model.WasteTaken);
 }
 
 bool ShowNextFanIfUsedUp(Game& g) {
     PlayState& play = g.play;
-    if (play.DragKind != DragKindWaste || play.WasteTaken != FanSize) return false;
-    play.WasteTaken = 0;
+    if (play.DragKind != DragKindWaste || g.model.WasteTaken != FanSize) return false;
+    g.model.WasteTaken = 0;
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     return true;
 }

@@ -9,22 +9,6 @@
 namespace vesk {
 namespace {
 
-// Moves are never recorded from or to the stock; its number stands for the waste.
-int AddressedPile(int number) {
-    return number == StockPile ? WastePile : number;
-}
-
-void RepaintPile(Game& g, int pile) {
-    Surface& board = g.render.BoardSurface.DC;
-    if (IsColumn(pile)) {
-        PaintColumn(g, pile, board);
-    } else if (IsFoundation(pile)) {
-        PaintFoundation(g, pile - FirstFoundation + 1, board);
-    } else {
-        PaintStockAndWaste(g, board);
-    }
-}
-
 bool IsPlayPile(int pile) {
     return pile >= FirstColumn && pile <= WastePile;
 }
@@ -49,25 +33,19 @@ void UndoLastMove(Game& g) {
     if (g.play.DragCount > 0 || g.play.Dragging) return;
 
     const int count = g.play.UndoMove.Count;
-    const int fromPile = AddressedPile(g.play.UndoMove.FromPile);
-    const int toPile = AddressedPile(g.play.UndoMove.ToPile);
+    const int fromPile = g.play.UndoMove.FromPile;
+    const int toPile = g.play.UndoMove.ToPile;
     if (!RecordFits(g, fromPile, toPile, count)) return;
 
-    Pile& to = g.model.Piles[toPile];
+    Surface& board = g.render.BoardSurface.DC;
     std::array<uint8_t, MaxDragCards> run{};
-    for (int k = 0; k < count; ++k) run[k] = to.Cards[to.Count - count + 1 + k];
-    to.Count = static_cast<uint8_t>(to.Count - count);
-    RepaintPile(g, toPile);
-
-    Pile& from = g.model.Piles[fromPile];
-    for (int k = 0; k < count; ++k) {
-        ++from.Count;
-        from.Cards[from.Count] = run[k];
-    }
+    TakeCards(g.model.Piles[toPile], count, run.data());
+    PaintPile(g, toPile, board);
+    PushCards(g.model.Piles[fromPile], run.data(), count);
     // A card back on the waste is one card fewer taken from its fan, as when a held card glides
     // back: the fan is shown as it was before the move, and a press finds its top card there.
-    if (fromPile == WastePile) g.play.WasteTaken = StepWasteTakenBack(g.play.WasteTaken);
-    RepaintPile(g, fromPile);
+    if (fromPile == WastePile) g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);
+    PaintPile(g, fromPile, board);
 
     PresentBoard(g);
     g.play.UndoAvailable = false;

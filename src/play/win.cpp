@@ -59,7 +59,7 @@ void CheckForWin(Game& g) {
 
     const MsgResult answer = AskQuestion(g, kNewGameQuestion, kNewGameTitle, MsgButtons::YesNoOnly);
     if (answer != MsgResult::Yes) CleanUpAndEnd(g);
-    NewGame(g, 1);
+    NewGame(g, DeckOrder::Shuffled);
     RedrawBoard(g);
     PresentBoard(g);
     g.play.InWinCheck = false;
@@ -77,8 +77,8 @@ void PlayWinAnimation(Game& g) {
     const bool sounds = g.settings.PlaySounds;
     if (sounds) g.tk.PlaySound(g.sound.WinLoopSound, SoundMode::AsyncLoop);
 
-    const float maxX = static_cast<float>(g.shell.BoardWidth - CardWidth);
-    const float maxY = static_cast<float>(g.shell.BoardHeight - CardHeight);
+    const float maxX = static_cast<float>(g.render.BoardWidth - CardWidth);
+    const float maxY = static_cast<float>(g.render.BoardHeight - CardHeight);
     Surface& board = g.render.BoardSurface.DC;
     const uint32_t t0 = g.tk.TickCount();
     while (!g.play.AnimationDone) {

@@ -24,7 +24,6 @@ class StartupPrefetch {
     // Starts decoding `pictures`, then reading `files`, each in order (drops what an earlier
     // start left).
     void Start(const std::vector<std::string>& pictures, const std::vector<std::string>& files);
-    bool Started() const { return worker_.joinable(); }
     // The picture decoded for exactly this path, once it is ready; nullopt when it was not
     // prefetched or was handed over already.
     std::optional<DecodedPicture> TakePicture(const std::string& path);

@@ -44,7 +44,7 @@ void PaintWasteDrawOne(const Game& g, Surface& target, const Pile& waste) {
 // The fan up to the waste's top card. It follows WasteTaken in every repaint, not only while a
 // waste card is held, so the top card is always shown in the slot where a press finds it.
 void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
-    const int topSlot = WasteFanTopSlot(waste.Count, g.play.WasteTaken);
+    const int topSlot = WasteFanTopSlot(waste.Count, g.model.WasteTaken);
     const int firstCard = waste.Count - topSlot;
     for (int slot = 0; slot <= topSlot; ++slot) {
         PaintCard(g, target, waste.X + WasteFanStep * slot, waste.Y,
@@ -56,7 +56,7 @@ void PaintWasteDrawThree(const Game& g, Surface& target, const Pile& waste) {
 
 void PaintColumn(Game& g, int column, Surface& target) {
     const Pile& pile = g.model.Piles[column];
-    Erase(g, target, pile.X, pile.Y, CardWidth, g.shell.BoardHeight - pile.Y);
+    Erase(g, target, pile.X, pile.Y, CardWidth, g.render.BoardHeight - pile.Y);
     for (int j = 1; j <= pile.Count; ++j) {
         const Card& card = g.model.Deck[pile.Cards[j]];
         PaintCard(g, target, pile.X, pile.Y + FanStep * (j - 1),
@@ -69,21 +69,21 @@ void PaintTableau(Game& g, Surface& target) {
 }
 
 void PaintFoundation(Game& g, int foundation, Surface& target) {
-    const Pile& pile = g.model.Piles[FirstFoundation - 1 + foundation];
+    const Pile& pile = g.model.Piles[foundation];
     if (pile.Count > 0) {
         PaintCard(g, target, pile.X, pile.Y, g.model.Deck[pile.Top()]);
         return;
     }
     // Each foundation has its own placeholder: image on top, mask below it in the goal sheet.
     const Surface& goal = g.render.GoalPicture.DC;
-    const int cellX = (foundation - 1) * CardWidth;
+    const int cellX = (foundation - FirstFoundation) * CardWidth;
     Erase(g, target, pile.X, pile.Y, CardWidth, CardHeight);
     BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalMaskTop, SRCAND);
     BitBlt(target, pile.X, pile.Y, CardWidth, CardHeight, goal, cellX, GoalImageTop, SRCINVERT);
 }
 
 void PaintFoundations(Game& g, Surface& target) {
-    for (int k = 1; k <= FoundationCount; ++k) PaintFoundation(g, k, target);
+    for (int f = FirstFoundation; f <= LastFoundation; ++f) PaintFoundation(g, f, target);
 }
 
 void PaintStockAndWaste(Game& g, Surface& target) {
@@ -99,6 +99,16 @@ void PaintStockAndWaste(Game& g, Surface& target) {
         PaintWasteDrawThree(g, target, waste);
     } else {
         PaintWasteDrawOne(g, target, waste);
+    }
+}
+
+void PaintPile(Game& g, int pile, Surface& target) {
+    if (IsColumn(pile)) {
+        PaintColumn(g, pile, target);
+    } else if (IsFoundation(pile)) {
+        PaintFoundation(g, pile, target);
+    } else if (pile == StockPile || pile == WastePile) {
+        PaintStockAndWaste(g, target);
     }
 }
 
@@ -118,8 +128,8 @@ void RedrawBoard(Game& g) {
 }
 
 void PresentBoard(Game& g) {
-    BitBlt(g.render.Window, 0, 0, g.shell.BoardWidth, g.shell.BoardHeight, g.render.BoardSurface.DC,
-           0, 0, SRCCOPY);
+    BitBlt(g.render.Window, 0, 0, g.render.BoardWidth, g.render.BoardHeight,
+           g.render.BoardSurface.DC, 0, 0, SRCCOPY);
 }
 
 }  // namespace vesk

@@ -11,16 +11,15 @@ namespace vesk {
 struct Game;
 
 inline constexpr uint8_t DrawThreeCount = 3;  // the DrawCount of the draw-three rule
-inline constexpr int StackEdgeWidth = 3;      // one edge strip for every full ten cards
-inline constexpr int CardsPerStackEdge = 10;
-inline constexpr int WasteGap = 11;        // erased gap left of the waste
-inline constexpr int WasteAreaWidth = 94;  // room for a fan of three
 
 void PaintColumn(Game& g, int column, Surface& target);  // column 1..7
 void PaintTableau(Game& g, Surface& target);
-void PaintFoundation(Game& g, int foundation, Surface& target);  // foundation 1..4
+void PaintFoundation(Game& g, int foundation, Surface& target);  // foundation pile 8..11
 void PaintFoundations(Game& g, Surface& target);
 void PaintStockAndWaste(Game& g, Surface& target);
+// Repaints pile `pile` (1..13) with the painter above that paints it; the stock and the waste are
+// painted together. Any other number paints nothing.
+void PaintPile(Game& g, int pile, Surface& target);
 // Rebuilds BoardSurface from the background and the piles.
 void PaintBoard(Game& g);
 // Rebuilds BoardSurface (PaintBoard), lays out the status bar and presents the board.

@@ -37,13 +37,13 @@ Picture CreateSurface(Game& g, int width, int height) {
 
 void CreateBoardSurfaces(Game& g) {
     RenderState& r = g.render;
-    r.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
-    r.BoardSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+    r.BackgroundSurface = CreateSurface(g, g.render.BoardWidth, g.render.BoardHeight);
+    r.BoardSurface = CreateSurface(g, g.render.BoardWidth, g.render.BoardHeight);
     r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
 }
 
 void MakeWindowSurface(Game& g) {
-    g.render.Window = MakeSurface(g.shell.BoardWidth, g.shell.BoardHeight, g.render.DeviceScale);
+    g.render.Window = MakeSurface(g.render.BoardWidth, g.render.BoardHeight, g.render.DeviceScale);
     g.render.Window.Presenter = &g.tk;
 }
 
@@ -59,8 +59,8 @@ void TileBackground(Game& g) {
     if (w <= 0 || h <= 0 || tile.DC.IsNull()) {
         target.Fill(FeltColour);
     } else {
-        TileSurface(target, tile.DC, 0, 0, TilesToCover(g.shell.BoardWidth, w),
-                    TilesToCover(g.shell.BoardHeight, h));
+        TileSurface(target, tile.DC, 0, 0, TilesToCover(g.render.BoardWidth, w),
+                    TilesToCover(g.render.BoardHeight, h));
     }
     FreeImage(tile);
 }

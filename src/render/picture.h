@@ -79,8 +79,6 @@ inline constexpr int InvertedIndexTop = 88;
 inline constexpr int EmptyStockCellLeft = 64;  // in the back sheet
 inline constexpr int GoalImageTop = 0;         // a foundation's placeholder in the goal sheet
 inline constexpr int GoalMaskTop = CardHeight;
-inline constexpr int DragSurfaceWidth = 128;
-inline constexpr int DragSurfaceHeight = 376;
 
 // Each sheet's file and the smallest size that holds all its cells.
 struct SheetLayout {

@@ -6,7 +6,7 @@ namespace vesk {
 
 void LayoutStatusBar(Game& g) {
     g.tk.SetStatusPanelWidth(TitlePanel, StatusTitlePanelWidth);
-    g.tk.SetStatusPanelWidth(ClockPanel, g.shell.BoardWidth - g.tk.StatusPanelWidth(TitlePanel));
+    g.tk.SetStatusPanelWidth(ClockPanel, g.render.BoardWidth - g.tk.StatusPanelWidth(TitlePanel));
     g.tk.SetStatusPanelText(TitlePanel, kStatusTitle);
 }
 

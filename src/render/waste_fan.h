@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace vesk {
+#include "model/board_layout.h"
 
-inline constexpr int FanSize = 3;        // cards one draw-three press deals; the fan shows as many
-inline constexpr int WasteFanStep = 15;  // the fan steps right by this much per card
+namespace vesk {
 
 // The slot (0 leftmost) of the waste's top card in a fan of a waste of `count` cards with `taken`
 // of its cards taken; -1 when the fan shows no card (the waste is empty, or the fan's last card

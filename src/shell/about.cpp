@@ -56,8 +56,8 @@ void ShowAbout(Game& g) {
         return;
     }
 
-    const int columns = AboutTileSpan(g.shell.BoardWidth, w);
-    const int rows = AboutTileSpan(g.shell.BoardHeight, h);
+    const int columns = AboutTileSpan(g.render.BoardWidth, w);
+    const int rows = AboutTileSpan(g.render.BoardHeight, h);
     int offX = 0;
     int offY = 0;
     // Anything that sets AnimationDone while events run ends it: a press on the board, a key,

@@ -244,6 +244,17 @@ void ApplyMenuCaptions(Game& g) {
     g.tk.SetCaption(text.TitleText);
 }
 
+void NewGameCommand(Game& g) {
+    const MsgResult answer =
+        AskQuestion(g, g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo);
+    if (answer == MsgResult::Yes) NewGame(g, DeckOrder::Shuffled);
+}
+
+void NoShuffleGameCommand(Game& g) {
+    BuildDeck(g.model);
+    NewGame(g, DeckOrder::AsItStands);
+}
+
 void MenuClick(Game& g, const std::string& name, int index) {
     RequireItemName(name);
     if (name == mnuTopFile) {

@@ -51,6 +51,11 @@ void AddMenuArrayItem(Game& g, const std::string& name, int index, const std::st
 // Puts the localized captions on the menus and the window caption.
 void ApplyMenuCaptions(Game& g);
 
+// The new-game commands: File > New Game (asks first) and Debug > No Shuffle Game (the deck
+// rebuilt in order).
+void NewGameCommand(Game& g);
+void NoShuffleGameCommand(Game& g);
+
 // Dispatches a menu command: an item's Click (with its control-array index, or -1), or a
 // top-level menu's Click when it opens.
 void MenuClick(Game& g, const std::string& name, int index = -1);

@@ -42,8 +42,8 @@ void PlaceMainWindow(Game& g) {
     g.tk.LoadMainWindow(g.shell.Menus);
     g.tk.MoveWindow(0, 0, WindowOuterWidth, WindowOuterHeight);
     g.tk.SetWindowPosition(g.tk.ScreenWidth() / 2 - g.tk.WindowWidth() / 2, 0);
-    g.shell.BoardWidth = g.tk.ClientWidth();
-    g.shell.BoardHeight = g.tk.ClientHeight();
+    g.render.BoardWidth = g.tk.ClientWidth();
+    g.render.BoardHeight = g.tk.ClientHeight();
 }
 
 int16_t StyleCount(const Picture& sheet) {
@@ -119,25 +119,24 @@ bool Main(Game& g) {
     LoadResources(g);
     BuildDeck(g.model);
     LoadMoveSounds(g);
-    NewGame(g, 1);
+    NewGame(g, DeckOrder::Shuffled);
     g.tk.ShowMainWindow();
     return true;
 }
 
 void CleanUp(Game& g) {
     RenderState& r = g.render;
+    // Freeing the pictures and emptying the piles cannot fail; the toolkit's steps may.
     for (Picture* picture : {&r.PipsPicture, &r.CourtPicture, &r.FrontsPicture, &r.BacksPicture,
                              &r.IndexPicture, &r.BackgroundPicture, &r.DragSurface, &r.GoalPicture,
                              &r.BoardSurface, &r.BackgroundSurface}) {
-        RunIgnoringErrors([picture] { FreeImage(*picture); });
+        FreeImage(*picture);
     }
-    RunIgnoringErrors([&g] {
-        g.model.Deck = {};
-        for (Pile& pile : g.model.Piles) {
-            pile.Cards = {};
-            pile.Count = 0;
-        }
-    });
+    g.model.Deck = {};
+    for (Pile& pile : g.model.Piles) {
+        pile.Cards = {};
+        pile.Count = 0;
+    }
     RunIgnoringErrors([&g] { g.tk.StopSound(); });
     RunIgnoringErrors([&g] { SaveSettings(g); });
 }

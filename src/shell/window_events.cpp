@@ -61,7 +61,7 @@ void MouseUp(Game& g, int button, int /*shift*/, float x, float y) {
 
 void DblClick(Game& g) {
     if (g.play.PressedButton == ButtonLeft && !g.shell.Paused) {
-        AutoMoveToFoundation(g, g.play.DragX, g.play.DragY);
+        AutoMoveToFoundation(g, g.play.DoubleClickX, g.play.DoubleClickY);
     }
 }
 

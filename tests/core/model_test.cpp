@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -61,58 +62,48 @@ TEST(BuildDeckTest, DeckRunsAceToKingPerSuitWithFaceZero) {
     }
 }
 
+// The pip layouts checked by their properties rather than copied: the count per rank, every pip
+// inside its card, the list ending at the first unused slot, number cards mirrored left to right
+// about the middle column and the court cards' two marks a half turn of each other, upright pips
+// above inverted ones.
 TEST(BuildDeckTest, PipLayoutsOfEveryRank) {
-    constexpr uint8_t U = PipUpright, D = PipInverted;
-    const std::vector<std::vector<PipSlot>> layouts = {
-        {},
-        {{24, 44, U}},
-        {{24, 24, U}, {24, 64, D}},
-        {{24, 18, U}, {24, 44, U}, {24, 70, D}},
-        {{14, 20, U}, {35, 20, U}, {14, 69, D}, {35, 69, D}},
-        {{14, 20, U}, {35, 20, U}, {14, 69, D}, {35, 69, D}, {24, 44, U}},
-        {{14, 18, U}, {35, 18, U}, {14, 44, U}, {35, 44, U}, {14, 70, D}, {35, 70, D}},
-        {{14, 18, U}, {35, 18, U}, {14, 48, U}, {35, 48, U}, {14, 70, D}, {35, 70, D}, {24, 34, U}},
-        {{14, 14, U},
-         {35, 14, U},
-         {14, 34, U},
-         {35, 34, U},
-         {14, 54, D},
-         {35, 54, D},
-         {14, 74, D},
-         {35, 74, D}},
-        {{10, 14, U},
-         {39, 14, U},
-         {10, 34, U},
-         {39, 34, U},
-         {10, 54, D},
-         {39, 54, D},
-         {10, 74, D},
-         {39, 74, D},
-         {24, 44, U}},
-        {{10, 14, U},
-         {39, 14, U},
-         {10, 34, U},
-         {39, 34, U},
-         {10, 54, D},
-         {39, 54, D},
-         {10, 74, D},
-         {39, 74, D},
-         {24, 24, U},
-         {24, 64, D}},
-        {{14, 19, U}, {35, 70, D}},
-        {{14, 19, U}, {35, 70, D}},
-        {{14, 19, U}, {35, 70, D}},
-    };
+    constexpr int kMirror = CardWidth - PipSize;  // x + mirrored x
+    constexpr int kMiddle = kMirror / 2;          // the middle column's pips
     CardSet cards;
     BuildDeck(cards);
     for (int r = 1; r <= RankCount; ++r) {
+        SCOPED_TRACE(::testing::Message() << "rank " << r);
         const auto& pips = cards.RankTemplates[r].Pips;
-        for (int k = 0; k < PipSlotCount; ++k) {
-            // Slots past the layout stay zero, so the list ends there.
-            const PipSlot want =
-                k < static_cast<int>(layouts[r].size()) ? layouts[r][k] : PipSlot{};
-            EXPECT_TRUE(SameSlot(pips[k], want)) << "rank " << r << " slot " << k + 1;
+        std::vector<PipSlot> used;
+        for (const PipSlot& p : pips) {
+            if (p.Orientation != PipUpright && p.Orientation != PipInverted) break;
+            used.push_back(p);
         }
+        const bool court = r > 10;
+        EXPECT_EQ(int(used.size()), court ? 2 : r);
+        for (size_t k = used.size(); k < pips.size(); ++k) EXPECT_TRUE(SameSlot(pips[k], {}));
+        int lowestUpright = 0, highestInverted = CardHeight;
+        for (const PipSlot& p : used) {
+            EXPECT_GE(p.X, 0);
+            EXPECT_GE(p.Y, 0);
+            EXPECT_LE(p.X + PipSize, CardWidth);
+            EXPECT_LE(p.Y + PipSize, CardHeight);
+            if (p.Orientation == PipUpright) lowestUpright = std::max(lowestUpright, p.Y);
+            if (p.Orientation == PipInverted) highestInverted = std::min(highestInverted, p.Y);
+            const auto has = [&](int x, int y, uint8_t orientation) {
+                return std::any_of(used.begin(), used.end(), [&](const PipSlot& q) {
+                    return q.X == x && q.Y == y && q.Orientation == orientation;
+                });
+            };
+            if (court) {
+                const uint8_t turned = p.Orientation == PipUpright ? PipInverted : PipUpright;
+                EXPECT_TRUE(has(kMirror - p.X, CardHeight - PipSize - p.Y, turned))
+                    << p.X << "," << p.Y;
+            } else if (p.X != kMiddle) {
+                EXPECT_TRUE(has(kMirror - p.X, p.Y, p.Orientation)) << p.X << "," << p.Y;
+            }
+        }
+        EXPECT_LT(lowestUpright, highestInverted);
     }
 }
 
@@ -122,7 +113,7 @@ TEST(BuildDeckTest, RebuildingMidGameRestoresOrderAndFaces) {
     BuildDeck(g.model);
     CardSet fresh = g.model;
     ShuffleDeck(g.model, g.model.Rng);
-    DealCards(g);
+    DealAfresh(g);
     BuildDeck(g.model);
     EXPECT_EQ(Order(g.model), Order(fresh));
     for (int i = 0; i <= DeckSize; ++i) EXPECT_EQ(g.model.Deck[i].Face, 0) << i;
@@ -141,7 +132,7 @@ class DealTest : public ::testing::Test {
 
 TEST_F(DealTest, UnshuffledDealFillsColumnAfterColumn) {
     g.play.AnimationDone = false;
-    DealCards(g);
+    DealAfresh(g);
     EXPECT_TRUE(g.play.AnimationDone);
     const struct {
         int pile, x, y;
@@ -187,10 +178,10 @@ TEST_F(DealTest, UnshuffledDealFillsColumnAfterColumn) {
 
 TEST_F(DealTest, DealingTwiceWithoutShuffleGivesTheSamePiles) {
     ShuffleDeck(g.model, g.model.Rng);
-    DealCards(g);
+    DealAfresh(g);
     std::vector<std::vector<int>> first;
     for (int p = 1; p <= PileCount; ++p) first.push_back(Cards(p));
-    DealCards(g);
+    DealAfresh(g);
     for (int p = 1; p <= PileCount; ++p) EXPECT_EQ(Cards(p), first[p - 1]) << p;
 }
 
@@ -253,7 +244,7 @@ TEST(ShuffleTest, GamesWithDifferentClockSeedsGetDifferentOrders) {
     const auto built = Order(g.model);
     std::set<std::vector<std::pair<int, int>>> seen;
     for (int game = 0; game < 5; ++game) {
-        NewGame(g, 1);  // the fake's clock seed changes on every read
+        NewGame(g, DeckOrder::Shuffled);  // the fake's clock seed changes on every read
         seen.insert(Order(g.model));
     }
     EXPECT_EQ(seen.size(), 5u);
@@ -266,7 +257,7 @@ TEST_F(NewGameTest, StartsTheClockForgetsUndoAndDeals) {
     g.play.UndoAvailable = true;
     g.play.AnimationDone = false;
     tk.tick = 7000;
-    NewGame(g, 0);
+    NewGame(g, DeckOrder::AsItStands);
     EXPECT_FALSE(g.play.UndoAvailable);
     EXPECT_TRUE(g.play.AnimationDone);
     EXPECT_EQ(g.model.GameStartTick, 7000u);
@@ -275,7 +266,7 @@ TEST_F(NewGameTest, StartsTheClockForgetsUndoAndDeals) {
 }
 
 TEST_F(NewGameTest, AnsweringNoLeavesTheGameAsItWas) {
-    NewGame(g, 1);
+    NewGame(g, DeckOrder::Shuffled);
     g.model.Piles[WastePile].Cards[1] = g.model.Piles[StockPile].Cards[24];
     g.model.Piles[WastePile].Count = 1;
     g.model.Piles[StockPile].Count = 23;

@@ -174,7 +174,7 @@ TEST_F(AutoMoveTest, DoubleClickOnTheDrawThreeFanSendsItsTopCardUp) {
 
     EXPECT_EQ(CardsOf(kSuit0Foundation), (std::vector<uint8_t>{CardOf(1, 0)}));
     EXPECT_EQ(pile(WastePile).Count, 4);
-    EXPECT_EQ(g.play.WasteTaken, 1);
+    EXPECT_EQ(g.model.WasteTaken, 1);
     EXPECT_EQ(g.play.UndoMove.FromPile, WastePile);
     // The cards left in the fan stay where they were and the press test finds the top one there.
     EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, CardOf(9, 3)));
@@ -200,9 +200,9 @@ TEST_F(AutoMoveTest, RightClickOnTheFanPaintsItAsThePressTestSeesIt) {
 
 TEST_F(AutoMoveTest, WasteTakenWrapsAfterTheThirdCardOfAFan) {
     SetPile(WastePile, {CardOf(1, 0)});
-    g.play.WasteTaken = 2;
+    g.model.WasteTaken = 2;
     EXPECT_TRUE(AutoMoveToFoundation(g, WasteLeft + CardWidth, TopRowY + CardHeight));
-    EXPECT_EQ(g.play.WasteTaken, 0);
+    EXPECT_EQ(g.model.WasteTaken, 0);
 }
 
 TEST_F(AutoMoveTest, StockDrawsOnceOnRightClickAndTwiceOnDoubleClick) {

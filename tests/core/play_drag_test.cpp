@@ -31,7 +31,7 @@ struct DragTable : PlayTable {
     // The window shows the board everywhere, except the held stack with its corner at (x, y).
     void ExpectStackShownAt(int x, int y) {
         const int n = g.play.DragCount;
-        const int h = 14 * (n - 1) + CardHeight;
+        const int h = StackHeight(n);
         int mismatches = 0;
         for (int row = 0; row < kBoardHeight; ++row)
             for (int col = 0; col < kBoardWidth; ++col) {
@@ -40,9 +40,9 @@ struct DragTable : PlayTable {
             }
         EXPECT_EQ(mismatches, 0);
         for (int k = 0; k < n; ++k) {
-            if (x >= 0 && y + 14 * k >= 0 && x + IndexLeft < kBoardWidth &&
-                y + 14 * k + IndexTop < kBoardHeight) {
-                EXPECT_TRUE(ShowsFace(window(), x, y + 14 * k, g.play.DragCards[k])) << k;
+            if (x >= 0 && y + FanStep * k >= 0 && x + IndexLeft < kBoardWidth &&
+                y + FanStep * k + IndexTop < kBoardHeight) {
+                EXPECT_TRUE(ShowsFace(window(), x, y + FanStep * k, g.play.DragCards[k])) << k;
             }
         }
     }
@@ -50,22 +50,24 @@ struct DragTable : PlayTable {
 
 struct DragTest : ::testing::Test, DragTable {};
 
-// Moves below 64 across and 104 up or down are drawn with one copy of the union of the old and
+// Moves shorter than a card across and down are drawn with one copy of the union of the old and
 // the new image; longer ones erase the old image (a card row taller) and draw the new one.
 TEST_F(DragTest, MoveDistanceChoosesOneUnionCopyOrEraseAndDraw) {
-    constexpr int kX = 250, kY = 110, kN = 13, kH = 14 * 12 + 104;
+    constexpr int kX = 250, kY = 110, kN = MaxDragCards, kH = StackHeight(kN);
+    constexpr int W = CardWidth, H = CardHeight;
     struct Case {
         int dx, dy;
         std::vector<Rect> rects;
     } cases[] = {
-        {63, 103, {{kX, kY, 127, 375}}},
-        {-63, -103, {{kX - 63, kY - 103, 127, 375}}},
-        {0, 0, {{kX, kY, 64, kH}}},
-        {5, -7, {{kX, kY - 7, 69, kH + 7}}},
-        {64, 0, {{kX, kY, 64, kH + 14}, {kX + 64, kY, 64, kH}}},
-        {-64, 5, {{kX, kY, 64, kH + 14}, {kX - 64, kY + 5, 64, kH}}},
-        {0, 104, {{kX, kY, 64, kH + 14}, {kX, kY + 104, 64, kH}}},
-        {3, -104, {{kX, kY, 64, kH + 14}, {kX + 3, kY - 104, 64, kH}}},
+        // The longest union still fits the drag surface.
+        {W - 1, H - 1, {{kX, kY, 2 * W - 1, kH + H - 1}}},
+        {1 - W, 1 - H, {{kX - W + 1, kY - H + 1, 2 * W - 1, kH + H - 1}}},
+        {0, 0, {{kX, kY, W, kH}}},
+        {5, -7, {{kX, kY - 7, W + 5, kH + 7}}},
+        {W, 0, {{kX, kY, W, kH + FanStep}, {kX + W, kY, W, kH}}},
+        {-W, 5, {{kX, kY, W, kH + FanStep}, {kX - W, kY + 5, W, kH}}},
+        {0, H, {{kX, kY, W, kH + FanStep}, {kX, kY + H, W, kH}}},
+        {3, -H, {{kX, kY, W, kH + FanStep}, {kX + 3, kY - H, W, kH}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy);
@@ -199,7 +201,7 @@ TEST_F(DragTest, GlideEndsOnTheSourcePlaceAndRestoresBoardAndPile) {
         EXPECT_EQ(t.g.play.DragCount, 0);
         EXPECT_FALSE(t.g.play.Dragging);
         if (c.wasteTaken != kAnyFanCount) {
-            EXPECT_EQ(t.g.play.WasteTaken, c.wasteTaken);
+            EXPECT_EQ(t.g.model.WasteTaken, c.wasteTaken);
         }
         EXPECT_TRUE(t.g.play.UndoAvailable);
         EXPECT_TRUE(t.tk.sounds.empty());

@@ -17,24 +17,25 @@ struct DropTest : ::testing::Test, PlayTable {
     DropTest() { ClearPiles(); }
 };
 
-TEST_F(DropTest, ColumnZoneSpansThirtySevenEachSideAndFromTwentyFiveAboveToNinetyFiveBelow) {
+TEST_F(DropTest, ColumnZoneSpansEachSideAndFromAboveTheColumnToBelowItsNextCard) {
+    constexpr int x3 = ColumnLeft + 2 * ColumnSpacing, x4 = ColumnLeft + 3 * ColumnSpacing;
+    constexpr int y = ColumnTop, next = ColumnTop + FanStep;  // column 3 holds one card
     struct Case {
         int column, px, py;
         bool drops;
     } cases[] = {
-        // Column 3 at x 250 with one card: a new card would lie at y 178.
-        {3, 250 - 37, 164, true},
-        {3, 250 - 38, 164, false},
-        {3, 250 + 36, 164, true},
-        {3, 250 + 37, 164, false},
-        {3, 250, 164 - 25, true},
-        {3, 250, 164 - 26, false},
-        {3, 250, 178 + 95, true},
-        {3, 250, 178 + 96, false},
-        // Empty column 4 at x 325.
-        {4, 325, 164 + 95, true},
-        {4, 325, 164 + 96, false},
-        {4, 325, 164 - 25, true},
+        {3, x3 - ZoneHalfWidth, y, true},
+        {3, x3 - ZoneHalfWidth - 1, y, false},
+        {3, x3 + ZoneHalfWidth - 1, y, true},
+        {3, x3 + ZoneHalfWidth, y, false},
+        {3, x3, y - ColumnZoneAbove, true},
+        {3, x3, y - ColumnZoneAbove - 1, false},
+        {3, x3, next + ColumnZoneBelow, true},
+        {3, x3, next + ColumnZoneBelow + 1, false},
+        // Empty column 4.
+        {4, x4, y + ColumnZoneBelow, true},
+        {4, x4, y + ColumnZoneBelow + 1, false},
+        {4, x4, y - ColumnZoneAbove, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -51,14 +52,15 @@ TEST_F(DropTest, ColumnZoneSpansThirtySevenEachSideAndFromTwentyFiveAboveToNinet
     }
 }
 
-TEST_F(DropTest, FoundationZoneReachesFiftySevenAboveAndBelow) {
+TEST_F(DropTest, FoundationZoneReachesAsFarAboveAsBelow) {
     const int x = FoundationLeft, y = TopRowY;
+    constexpr int w = ZoneHalfWidth, r = FoundationZoneReach;
     const struct {
         int px, py;
         bool drops;
     } cases[] = {
-        {x - 37, y, true}, {x - 38, y, false}, {x + 36, y, true}, {x + 37, y, false},
-        {x, y - 57, true}, {x, y - 58, false}, {x, y + 57, true}, {x, y + 58, false},
+        {x - w, y, true}, {x - w - 1, y, false}, {x + w - 1, y, true}, {x + w, y, false},
+        {x, y - r, true}, {x, y - r - 1, false}, {x, y + r, true},     {x, y + r + 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.px << "," << c.py);
@@ -70,90 +72,40 @@ TEST_F(DropTest, FoundationZoneReachesFiftySevenAboveAndBelow) {
     }
 }
 
-TEST_F(DropTest, ColumnTakesKingsWhenEmptyElseTheOtherColourOneRankLower) {
+// The rules themselves are tabled in model_rules_test.cpp; a drop asks them about the bottom
+// held card and moves the whole stack, or nothing.
+TEST_F(DropTest, DropAsksTheRulesAboutTheBottomHeldCard) {
     const struct {
         const char* name;
-        uint8_t top;  // 0: empty column
-        uint8_t topFace;
+        int target;
         std::initializer_list<uint8_t> held;
-        uint8_t heldFace;
         bool drops;
     } cases[] = {
-        {"king on empty", 0, 0, {CardOf(13, 2)}, FaceUp, true},
-        {"king with a run on empty", 0, 0, {CardOf(13, 2), CardOf(12, 0)}, FaceUp, true},
-        {"queen on empty", 0, 0, {CardOf(12, 2)}, FaceUp, false},
-        {"red on black", CardOf(13, 0), FaceUp, {CardOf(12, 2)}, FaceUp, true},
-        {"black on red", CardOf(13, 3), FaceUp, {CardOf(12, 1)}, FaceUp, true},
-        {"suits 0 and 1 share a colour", CardOf(13, 0), FaceUp, {CardOf(12, 1)}, FaceUp, false},
-        {"suits 2 and 3 share a colour", CardOf(13, 2), FaceUp, {CardOf(12, 3)}, FaceUp, false},
-        {"two ranks lower", CardOf(13, 0), FaceUp, {CardOf(11, 2)}, FaceUp, false},
-        {"one rank higher", CardOf(12, 0), FaceUp, {CardOf(13, 2)}, FaceUp, false},
-        {"on a face-down card", CardOf(13, 0), FaceDown, {CardOf(12, 2)}, FaceUp, true},
-        {"held card face down", CardOf(13, 0), FaceUp, {CardOf(12, 2)}, FaceDown, false},
+        {"a run onto a column", 2, {CardOf(12, 2), CardOf(11, 0)}, true},
+        {"a run whose bottom card does not fit", 2, {CardOf(11, 2), CardOf(10, 0)}, false},
+        {"a single card onto its foundation", kFoundation1, {CardOf(2, 0)}, true},
+        {"a single card that does not fit", kFoundation1, {CardOf(3, 0)}, false},
+        {"a run onto a foundation", kFoundation1, {CardOf(2, 0), CardOf(1, 2)}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayTable t;
         t.ClearPiles();
-        if (c.top != 0) {
-            if (c.topFace == FaceUp)
-                t.SetColumn(2, {}, {c.top});
-            else
-                t.SetColumn(2, {c.top}, {});
-        }
+        t.SetPile(2, {CardOf(13, 0)});
+        t.SetPile(kFoundation1, {CardOf(1, 0)});
         t.Hold(c.held, DragKindWaste, WastePile);
-        t.g.model.Deck[t.g.play.DragCards[0]].Face = c.heldFace;
-        EXPECT_EQ(DropOnTableau(t.g, t.pile(2).X, t.pile(2).Y + 14 * t.pile(2).Count), c.drops);
-        EXPECT_EQ(t.pile(2).Count, (c.top != 0) + (c.drops ? int(c.held.size()) : 0));
-        if (c.top != 0) {
-            EXPECT_EQ(t.g.model.Deck[c.top].Face, c.topFace);
-        }
-    }
-}
-
-TEST_F(DropTest, FoundationTakesOnlyItsSuitAceFirstAndSingleCards) {
-    const struct {
-        const char* name;
-        int foundation;  // 1..4
-        std::initializer_list<uint8_t> on;
-        std::initializer_list<uint8_t> held;
-        uint8_t heldFace;
-        bool drops;
-    } cases[] = {
-        {"ace on its own", 1, {}, {CardOf(1, 0)}, FaceUp, true},
-        {"ace of suit 3", 4, {}, {CardOf(1, 3)}, FaceUp, true},
-        {"ace on another suit's", 2, {}, {CardOf(1, 0)}, FaceUp, false},
-        {"two on empty", 1, {}, {CardOf(2, 0)}, FaceUp, false},
-        {"next rank", 1, {CardOf(1, 0)}, {CardOf(2, 0)}, FaceUp, true},
-        {"skipped rank", 1, {CardOf(1, 0)}, {CardOf(3, 0)}, FaceUp, false},
-        {"next rank, other suit", 1, {CardOf(1, 0)}, {CardOf(2, 1)}, FaceUp, false},
-        {"face down", 1, {CardOf(1, 0)}, {CardOf(2, 0)}, FaceDown, false},
-        {"a run", 1, {CardOf(1, 0)}, {CardOf(2, 0), CardOf(1, 2)}, FaceUp, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayTable t;
-        t.ClearPiles();
-        const int pile = FirstFoundation + c.foundation - 1;
-        t.SetPile(pile, c.on);
-        t.Hold(c.held, DragKindTableau, 1);
-        t.g.model.Deck[t.g.play.DragCards[0]].Face = c.heldFace;
-        EXPECT_EQ(DropOnFoundation(t.g, t.pile(pile).X, t.pile(pile).Y), c.drops);
-        EXPECT_EQ(t.pile(pile).Count, int(c.on.size()) + (c.drops ? 1 : 0));
+        const Pile& p = t.pile(c.target);
+        const int y = IsColumn(c.target) ? p.Y + FanStep * p.Count : p.Y;
+        const int before = p.Count;
+        const bool dropped =
+            IsColumn(c.target) ? DropOnTableau(t.g, p.X, y) : DropOnFoundation(t.g, p.X, y);
+        EXPECT_EQ(dropped, c.drops);
+        EXPECT_EQ(p.Count, before + (c.drops ? int(c.held.size()) : 0));
     }
 }
 
 // Every accepted drop is the move Undo takes back; cards put back where they came from make no
 // sound, all others the move or goal sound.
-TEST_F(DropTest, FoundationThatClaimsThirteenCardsTakesNoMore) {
-    // After the debug win a foundation claims 13 cards over a card list that was never filled:
-    // its "top card" reads as the blank record, which an ace would fit.
-    pile(kFoundation1).Count = FoundationCapacity;
-    Hold({CardOf(1, 0)}, DragKindTableau, 1, FoundationLeft, TopRowY);
-    EXPECT_FALSE(DropOnFoundation(g, FoundationLeft, TopRowY));
-    EXPECT_EQ(pile(kFoundation1).Count, FoundationCapacity);
-}
-
 TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
     const struct {
         const char* name;
@@ -182,7 +134,7 @@ TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
         else
             t.Hold({CardOf(12, 2), CardOf(11, 0)}, c.kind, c.source);
         const int target = c.toFoundation ? kFoundation1 : 2;
-        const int x = t.pile(target).X, y = t.pile(target).Y + (c.toFoundation ? 0 : 14);
+        const int x = t.pile(target).X, y = t.pile(target).Y + (c.toFoundation ? 0 : FanStep);
         t.Release(x, y);
         EXPECT_EQ(t.g.play.UndoMove.Count, c.undo.Count);
         EXPECT_EQ(t.g.play.UndoMove.FromPile, c.undo.FromPile);
@@ -200,7 +152,7 @@ TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
         }
         // The target is repainted and the board shown.
         const uint8_t top = t.pile(target).Top();
-        EXPECT_TRUE(t.ShowsFace(t.window(), x, y + (c.toFoundation ? 0 : 14), top));
+        EXPECT_TRUE(t.ShowsFace(t.window(), x, y + (c.toFoundation ? 0 : FanStep), top));
         EXPECT_TRUE(t.window().Pixels == t.board().Pixels);
     }
 }
@@ -232,11 +184,11 @@ TEST_F(DropTest, LastFanCardOnAFoundationShowsTheNextCardsAtOnce) {
     g.settings.DrawCount = 3;
     const uint8_t a = CardOf(5, 1), b = CardOf(6, 1), c = CardOf(7, 1);
     SetPile(WastePile, {a, b, c});
-    g.play.WasteTaken = 3;
+    g.model.WasteTaken = 3;
     Hold({CardOf(1, 0)}, DragKindWaste, WastePile);
     Release(FoundationLeft, TopRowY);
     EXPECT_EQ(pile(kFoundation1).Count, 1);
-    EXPECT_EQ(g.play.WasteTaken, 0);
+    EXPECT_EQ(g.model.WasteTaken, 0);
     EXPECT_EQ(WasteTopSlot(g), 2);
     EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, a));
     EXPECT_TRUE(ShowsFace(window(), WasteLeft + 30, TopRowY, c));

@@ -27,8 +27,9 @@ struct PickTable : PlayTable {
 
 struct PickTest : ::testing::Test, PickTable {};
 
-// Where a press inside and around column 2 lands. Each covered card owns a 14-row strip, the
-// top card its whole face; the 15 rows below the top card and the columns' gaps drag the window.
+// Where a press inside and around column 2 lands. Each covered card owns a strip of FanStep rows,
+// the top card its whole face; the 15 rows below the top card and the columns' gaps drag the
+// window.
 TEST_F(PickTest, PressHitsTheCardWhoseStripOrFaceIsUnderThePointer) {
     struct Case {
         int dx, dy;
@@ -36,17 +37,18 @@ TEST_F(PickTest, PressHitsTheCardWhoseStripOrFaceIsUnderThePointer) {
         bool windowDrag;
         int grabDY;
     } cases[] = {
-        {0, 0, 0, false, 0},             // covered face-down card: press used up
-        {0, 13, 0, false, 0},            // its last strip row
-        {0, 14, 3, false, 0},            // first row of the queen's strip
-        {63, 27, 3, false, 13},          // last row and column of the queen's strip
-        {0, 28, 2, false, 0},            // the jack
-        {10, 42, 1, false, 0},           // the top card's first row
-        {10, 42 + 103, 1, false, 103},   // its last row
-        {10, 42 + 104, 0, true, 0},      // just below the top card
-        {10, 14 * 4 + 104, 0, true, 0},  // last row of the column's area
-        {64, 50, 0, true, 0},            // right of the column
-        {-1, 50, 0, true, 0},            // left of it
+        {0, 0, 0, false, 0},            // covered face-down card: press used up
+        {0, FanStep - 1, 0, false, 0},  // its last strip row
+        {0, FanStep, 3, false, 0},      // first row of the queen's strip
+        {CardWidth - 1, 2 * FanStep - 1, 3, false,
+         FanStep - 1},                   // last row and column of the queen's strip
+        {0, 2 * FanStep, 2, false, 0},   // the jack
+        {10, 3 * FanStep, 1, false, 0},  // the top card's first row
+        {10, 3 * FanStep + CardHeight - 1, 1, false, CardHeight - 1},  // its last row
+        {10, 3 * FanStep + CardHeight, 0, true, 0},                    // just below the top card
+        {10, FanStep * 4 + CardHeight, 0, true, 0},  // last row of the column's area
+        {CardWidth, 50, 0, true, 0},                 // right of the column
+        {-1, 50, 0, true, 0},                        // left of it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy);
@@ -74,12 +76,12 @@ TEST_F(PickTest, LiftTakesTheRunBottomFirstAndDrawsItInPlaceOverTheRepaintedColu
     EXPECT_EQ(g.play.DragCards[2], ten);
     EXPECT_EQ(CardsOf(kColumn), std::vector<uint8_t>{down});
     // The board no longer holds the run; the window shows it at its own place.
-    EXPECT_TRUE(ShowsBackground(board(), kX, kY + 14 + CardHeight - 1));
+    EXPECT_TRUE(ShowsBackground(board(), kX, kY + FanStep + CardHeight - 1));
     EXPECT_TRUE(ShowsBack(board(), kX, kY));
-    EXPECT_TRUE(ShowsFace(window(), kX, kY + 14, queen));
-    EXPECT_TRUE(ShowsFace(window(), kX, kY + 42, ten));
+    EXPECT_TRUE(ShowsFace(window(), kX, kY + FanStep, queen));
+    EXPECT_TRUE(ShowsFace(window(), kX, kY + 3 * FanStep, ten));
     EXPECT_EQ(g.play.DragX, kX);
-    EXPECT_EQ(g.play.DragY, kY + 14);
+    EXPECT_EQ(g.play.DragY, kY + FanStep);
 }
 
 TEST_F(PickTest, FaceDownTopCardTurnsOverAndEndsTheUndoableMove) {

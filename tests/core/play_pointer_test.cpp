@@ -20,7 +20,7 @@ struct PointerTable : PlayTable {
         Repaint();
     }
     // A point on column 1's face-up top card.
-    static constexpr int kCardX = ColumnLeft + 5, kCardY = ColumnTop + 14 + 5;
+    static constexpr int kCardX = ColumnLeft + 5, kCardY = ColumnTop + FanStep + 5;
 };
 
 struct PointerTest : ::testing::Test, PointerTable {};
@@ -102,8 +102,8 @@ TEST_F(PointerTest, WindowDragAfterAFanTakeLeavesTheFanAsShown) {
     SetPile(WastePile, {CardOf(1, 1), CardOf(2, 1), CardOf(10, 1), CardOf(8, 1)});
     Repaint();
     Press(WasteLeft + 30 + 5, kStockY);  // the top card: a black eight onto the red nine
-    Move(ColumnLeft + 5, ColumnTop + 28 + 5);
-    Release(ColumnLeft + 5, ColumnTop + 28 + 5);
+    Move(ColumnLeft + 5, ColumnTop + 2 * FanStep + 5);
+    Release(ColumnLeft + 5, ColumnTop + 2 * FanStep + 5);
     ASSERT_EQ(pile(1).Top(), CardOf(8, 1));
     ASSERT_EQ(WasteTopSlot(g), 1);
     const std::vector<uint32_t> board0 = board().Pixels;
@@ -166,14 +166,14 @@ TEST_F(PointerTest, DoubleClickAfterAWindowDragDoesNothing) {
     Repaint();
     Press(kEmptyX, kEmptyY);
     Release(kEmptyX, kEmptyY);
-    g.play.DragX = ColumnLeft;  // even with the last press point on the ace
-    g.play.DragY = ColumnTop;
+    g.play.DoubleClickX = ColumnLeft;  // even with the double-click's point on the ace
+    g.play.DoubleClickY = ColumnTop;
     DblClick(g);
     EXPECT_EQ(pile(1).Count, 1);
 }
 
-// The first click leaves DragX at the card's own left edge, so a double-click on the right part
-// of the fan's top card still finds the waste.
+// The first click leaves the double-click's point at the card's own left edge, so a double-click on
+// the right part of the fan's top card still finds the waste.
 TEST_F(PointerTest, DoubleClickOnTheFanTopCardSendsItUp) {
     g.settings.DrawCount = 3;
     SetPile(WastePile, {CardOf(5, 1), CardOf(6, 1), CardOf(1, 0)});
@@ -181,7 +181,7 @@ TEST_F(PointerTest, DoubleClickOnTheFanTopCardSendsItUp) {
     const int x = WasteLeft + 30 + 60;
     Press(x, kStockY);
     Release(x, kStockY);
-    EXPECT_EQ(g.play.DragX, WasteLeft + 30);
+    EXPECT_EQ(g.play.DoubleClickX, WasteLeft + 2 * WasteFanStep);
     DblClick(g);
     Release(x, kStockY);
     EXPECT_EQ(pile(FirstFoundation).Top(), CardOf(1, 0));

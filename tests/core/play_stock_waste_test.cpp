@@ -25,14 +25,14 @@ TEST_F(StockWasteTest, DrawThreeEmptiesTwentyFourCardsInEightPressesThirdCardOnT
     ASSERT_EQ(pile(StockPile).Count, 24);
     const std::vector<uint8_t> stock = CardsOf(StockPile);
     for (int press = 1; press <= 8; ++press) {
-        g.play.WasteTaken = 2;
+        g.model.WasteTaken = 2;
         g.play.UndoAvailable = true;
         tk.shownRects.clear();
         Press(kStockX, kStockY);
         EXPECT_EQ(pile(StockPile).Count, 24 - 3 * press);
         EXPECT_EQ(pile(WastePile).Count, 3 * press);
         EXPECT_EQ(pile(WastePile).Top(), stock[24 - 3 * press]);
-        EXPECT_EQ(g.play.WasteTaken, 0);
+        EXPECT_EQ(g.model.WasteTaken, 0);
         EXPECT_FALSE(g.play.UndoAvailable);
         EXPECT_FALSE(g.play.Dragging);
         ASSERT_EQ(tk.shownRects.size(), 1u);
@@ -47,11 +47,11 @@ TEST_F(StockWasteTest, DrawThreeWithTwoLeftMovesThemInStockOrder) {
     g.settings.DrawCount = 3;
     SetPile(StockPile, {7, 8});
     SetPile(WastePile, {9});
-    g.play.WasteTaken = 1;
+    g.model.WasteTaken = 1;
     Press(kStockX, kStockY);
     EXPECT_EQ(CardsOf(WastePile), (std::vector<uint8_t>{9, 7, 8}));
     EXPECT_EQ(pile(StockPile).Count, 0);
-    EXPECT_EQ(g.play.WasteTaken, 0);
+    EXPECT_EQ(g.model.WasteTaken, 0);
     EXPECT_EQ(WasteTopSlot(g), 2);
 }
 
@@ -119,7 +119,7 @@ TEST_F(StockWasteTest, DrawOneLiftsTheWasteTopWithItsGrabOffset) {
     EXPECT_EQ(g.play.DragSource, WastePile);
     EXPECT_EQ(g.play.GrabDX, 20);
     EXPECT_EQ(g.play.GrabDY, 30);
-    EXPECT_EQ(g.play.WasteTaken, 0);
+    EXPECT_EQ(g.model.WasteTaken, 0);
     EXPECT_TRUE(ShowsFace(board(), WasteLeft, TopRowY, 4));
     EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, 5));
 }
@@ -151,14 +151,14 @@ TEST_F(StockWasteTest, FanPressAreaFollowsTakesAndResetsAfterTheThirdDrop) {
         Press(left + CardWidth - 1, kStockY);
         ASSERT_EQ(g.play.DragCount, 1);
         EXPECT_EQ(g.play.DragCards[0], takes[i].card);
-        EXPECT_EQ(g.play.WasteTaken, i + 1);
-        // Onto column 1, whose next card place is 14 pixels lower each time.
-        const int x = ColumnLeft + g.play.GrabDX, y = ColumnTop + 14 * (i + 1) + g.play.GrabDY;
+        EXPECT_EQ(g.model.WasteTaken, i + 1);
+        // Onto column 1, whose next card place is FanStep pixels lower each time.
+        const int x = ColumnLeft + g.play.GrabDX, y = ColumnTop + FanStep * (i + 1) + g.play.GrabDY;
         Move(x, y);
         Release(x, y);
         EXPECT_EQ(pile(1).Top(), takes[i].card);
     }
-    EXPECT_EQ(g.play.WasteTaken, 0);
+    EXPECT_EQ(g.model.WasteTaken, 0);
     EXPECT_EQ(WasteTopSlot(g), 2);
     EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, a));
     EXPECT_TRUE(ShowsFace(window(), WasteLeft + 30, TopRowY, c));

@@ -110,16 +110,6 @@ TEST_F(UndoTest, TakesBackEveryKindOfRecordedMove) {
              EXPECT_EQ(t.CardsOf(WastePile), (Cards{CardOf(7, 1), CardOf(2, 2), CardOf(12, 0)}));
              EXPECT_EQ(t.CardsOf(4), (Cards{CardOf(13, 3)}));
          }},
-        {"pile 12 stands for the waste",
-         [](UndoTest& t) {
-             t.SetPile(StockPile, {CardOf(5, 3)});
-             t.SetPile(4, {CardOf(13, 3), CardOf(12, 0)});
-         },
-         1, StockPile, 4,
-         [](UndoTest& t) {
-             EXPECT_EQ(t.CardsOf(WastePile), (Cards{CardOf(12, 0)}));
-             EXPECT_EQ(t.CardsOf(StockPile), (Cards{CardOf(5, 3)}));
-         }},
         {"column to foundation",
          [](UndoTest& t) {
              t.SetColumn(7, {CardOf(6, 0), CardOf(7, 0)}, {});
@@ -241,13 +231,13 @@ TEST_F(UndoTest, CardBackOnTheWastePressesWhereItIsShown) {
     ASSERT_EQ(CardsOf(6), (Cards{CardOf(13, 1)}));
     Drag(WasteLeft + WasteFanStep + 10, TopRowY + 10, ColumnX(3), CardTopY(2));  // the queen
     ASSERT_EQ(CardsOf(3), (Cards{CardOf(13, 2), CardOf(12, 1)}));
-    ASSERT_EQ(g.play.WasteTaken, 2);
+    ASSERT_EQ(g.model.WasteTaken, 2);
 
     UndoLastMove(g);
     ASSERT_EQ(CardsOf(WastePile), Cards(waste.begin(), waste.end() - 1));
     // The fan is shown as before the queen was taken: the jack and the returned queen, in the
     // first two slots, and no card from under the fan moved up.
-    EXPECT_EQ(g.play.WasteTaken, 1);
+    EXPECT_EQ(g.model.WasteTaken, 1);
     EXPECT_TRUE(ShowsFace(window(), WasteLeft, TopRowY, CardOf(11, 3)));
     EXPECT_TRUE(ShowsFace(window(), WasteLeft + WasteFanStep, TopRowY, CardOf(12, 1)));
 

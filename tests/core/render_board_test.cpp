@@ -50,11 +50,11 @@ TEST_F(RenderBoardTest, ColumnOfOneDownAndThreeUpShowsABackThenFannedFaces) {
     const int x = P(3).X, y = P(3).Y;
     EXPECT_TRUE(BackCellAt(x, y, 0, CardWidth, FanStep));
     // The two partly covered faces show their indices.
-    EXPECT_EQ(At(x + 6, y + 14 + 6), SheetPixel(Sheet::Index, 72, 2));
-    EXPECT_EQ(At(x + 6, y + 28 + 6), SheetPixel(Sheet::Index, 62, 42));
-    EXPECT_TRUE(FaceAt(x, y + 42, 3, 6));
+    EXPECT_EQ(At(x + 6, y + FanStep + 6), SheetPixel(Sheet::Index, 72, 2));
+    EXPECT_EQ(At(x + 6, y + 2 * FanStep + 6), SheetPixel(Sheet::Index, 62, 42));
+    EXPECT_TRUE(FaceAt(x, y + 3 * FanStep, 3, 6));
     // Below the last card and down to the board's bottom the column shows the background.
-    for (int yy : {y + 146, rig.g.shell.BoardHeight - 1}) {
+    for (int yy : {y + 146, rig.g.render.BoardHeight - 1}) {
         EXPECT_TRUE(IsBackground(x, yy));
         EXPECT_TRUE(IsBackground(x + 63, yy));
     }
@@ -65,20 +65,21 @@ TEST_F(RenderBoardTest, ColumnOfOneDownAndThreeUpShowsABackThenFannedFaces) {
 TEST_F(RenderBoardTest, EmptyColumnShowsTheBackgroundAlone) {
     PaintColumn(g, 7, rig.Board());
     EXPECT_TRUE(IsBackground(P(7).X, P(7).Y));
-    EXPECT_TRUE(IsBackground(P(7).X + 63, g.shell.BoardHeight - 1));
+    EXPECT_TRUE(IsBackground(P(7).X + 63, g.render.BoardHeight - 1));
 }
 
 TEST_F(RenderBoardTest, EmptyFoundationsShowTheirOwnPlaceholderAndFullOnesTheirTopCard) {
     for (int k = 1; k <= FoundationCount; ++k) {
-        PaintFoundation(g, k, rig.Board());
-        const Pile& f = P(FirstFoundation + k - 1);
+        const int number = FirstFoundation + k - 1;
+        PaintFoundation(g, number, rig.Board());
+        const Pile& f = P(number);
         const int cellX = (k - 1) * CardWidth;
         EXPECT_EQ(At(f.X + 2, f.Y + 2), SheetPixel(Sheet::Goal, cellX + 2, 2)) << k;
         EXPECT_EQ(At(f.X + 61, f.Y + 101), SheetPixel(Sheet::Goal, cellX + 61, 101)) << k;
         EXPECT_TRUE(IsBackground(f.X + 1, f.Y + 1)) << k;  // outside the placeholder's shape
     }
     rig.SetPileRun(9, CardIndex(1, 1), 13);
-    PaintFoundation(g, 2, rig.Board());
+    PaintFoundation(g, 9, rig.Board());
     EXPECT_TRUE(FaceAt(P(9).X, P(9).Y, 1, 13));
 }
 
@@ -144,7 +145,7 @@ TEST_F(RenderBoardTest, DrawThreeWasteFansItsLastCards) {
     for (const Case& c : cases) {
         rig.Board().Fill(RenderRig::kStale);
         rig.SetPileRun(WastePile, 1, c.count);
-        g.play.WasteTaken = static_cast<uint8_t>(c.taken);
+        g.model.WasteTaken = static_cast<uint8_t>(c.taken);
         g.play.DragKind = static_cast<uint8_t>(c.dragKind);
         g.play.DragCount = static_cast<uint8_t>(c.dragCount);
         PaintStockAndWaste(g, rig.Board());

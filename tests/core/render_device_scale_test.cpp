@@ -144,8 +144,8 @@ TEST_F(PairingTest, APartnerWithoutItsPictureIsNeverUsed) {
 TEST_F(PairingTest, StyleCountsComeFromTheSheetsThemselves) {
     for (const char* sound : {"Snd1.wav", "Win.wav", "Win2.wav"})
         tk.files[g.shell.DataPath + sound] = {'R', 'I', 'F', 'F'};
-    g.shell.BoardWidth = 40;
-    g.shell.BoardHeight = 30;
+    g.render.BoardWidth = 40;
+    g.render.BoardHeight = 30;
     test::AddFixtureSheets(tk, g.shell.DataPath);
     test::AddFixtureSheets(tk, g.shell.DataPath, 5, 3, 2);
     // Four fronts and a row left over; the partner has exactly twice the rows.

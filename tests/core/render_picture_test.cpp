@@ -30,8 +30,8 @@ struct RenderPictureTest : ::testing::Test {
 
     RenderPictureTest() {
         g.shell.DataPath = "/data/";
-        g.shell.BoardWidth = 640;
-        g.shell.BoardHeight = 480;
+        g.render.BoardWidth = 640;
+        g.render.BoardHeight = 480;
     }
 
     Picture Load(const std::string& path) {
@@ -43,7 +43,7 @@ struct RenderPictureTest : ::testing::Test {
 
     // The background surface reports every copy into it, so a test can count the tiles.
     void PrepareBackgroundSurface() {
-        g.render.BackgroundSurface = CreateSurface(g, g.shell.BoardWidth, g.shell.BoardHeight);
+        g.render.BackgroundSurface = CreateSurface(g, g.render.BoardWidth, g.render.BoardHeight);
         g.render.BackgroundSurface.DC.Presenter = &tk;
     }
 };
@@ -216,8 +216,8 @@ struct RenderLoadResourcesTest : ::testing::Test {
 
     RenderLoadResourcesTest() {
         g.shell.DataPath = "/data/";
-        g.shell.BoardWidth = 646;
-        g.shell.BoardHeight = 486;
+        g.render.BoardWidth = 646;
+        g.render.BoardHeight = 486;
         test::AddFixtureSheets(tk, g.shell.DataPath);
         for (const char* sound : {"Snd1.wav", "Win.wav", "Win2.wav"})
             tk.files[g.shell.DataPath + sound] = {'R', 'I', 'F', 'F'};
@@ -232,8 +232,8 @@ struct RenderLoadResourcesTest : ::testing::Test {
         Game g{tk};
         explicit Copy(const FakeToolkit& from) {
             g.shell.DataPath = "/data/";
-            g.shell.BoardWidth = 10;
-            g.shell.BoardHeight = 10;
+            g.render.BoardWidth = 10;
+            g.render.BoardHeight = 10;
             tk.files = from.files;
             tk.pictures = from.pictures;
         }
@@ -256,8 +256,8 @@ TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackgro
         EXPECT_EQ(s->DC.Width, 646);
         EXPECT_EQ(s->DC.Height, 486);
     }
-    EXPECT_EQ(r.DragSurface.DC.Width, 128);
-    EXPECT_EQ(r.DragSurface.DC.Height, 376);
+    EXPECT_EQ(r.DragSurface.DC.Width, DragSurfaceWidth);
+    EXPECT_EQ(r.DragSurface.DC.Height, DragSurfaceHeight);
     EXPECT_EQ(r.BackgroundSurface.DC.At(60, 45), SheetPixel(Sheet::Background, 10, 5));
     EXPECT_TRUE(r.BackgroundPicture.DC.IsNull());
     EXPECT_TRUE(tk.messageBoxes.empty());

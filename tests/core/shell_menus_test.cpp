@@ -182,10 +182,10 @@ TEST_F(MenusTest, OpeningAMenuEndsAnAnimationAndFileShowsUndoState) {
 }
 
 TEST_F(MenusTest, DrawRuleChangesAtOnceAndKeepsWasteTaken) {
-    g.play.WasteTaken = 2;
+    g.model.WasteTaken = 2;
     MenuClick(g, mnuOptionsRulesDrawThree);
     EXPECT_EQ(g.settings.DrawCount, 3);
-    EXPECT_EQ(g.play.WasteTaken, 2);
+    EXPECT_EQ(g.model.WasteTaken, 2);
     MenuClick(g, mnuOptionsRulesDrawOne);
     EXPECT_EQ(g.settings.DrawCount, 1);
 }

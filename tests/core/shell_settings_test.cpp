@@ -182,8 +182,8 @@ TEST_F(SettingsTest, SavedSettingsReadBackUnchanged) {
 TEST_F(SettingsTest, ResetSettingsTilesTheFirstBackgroundAndIsSavedAtShutdown) {
     constexpr uint32_t kFirstBackground = 0xFF123456;
     tk.pictures["/opt/vesk/BG/BG1.JPG"] = FakeToolkit::SolidPicture(8, 8, kFirstBackground);
-    g.shell.BoardWidth = 16;
-    g.shell.BoardHeight = 16;
+    g.render.BoardWidth = 16;
+    g.render.BoardHeight = 16;
     g.render.BackgroundSurface = CreateSurface(g, 16, 16);
     g.settings.FrontStyle = 2;
     g.settings.BackStyle = 1;

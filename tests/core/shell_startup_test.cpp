@@ -66,8 +66,8 @@ TEST_F(StartupTest, MainPlacesTheWindowLoadsEverythingAndDeals) {
     EXPECT_TRUE(tk.messageBoxes.empty());
     EXPECT_EQ((std::array<int, 4>{tk.windowLeft, tk.windowTop, tk.windowWidth, tk.windowHeight}),
               (std::array<int, 4>{189, 0, 646, 524}));
-    EXPECT_EQ(g.shell.BoardWidth, 646);
-    EXPECT_EQ(g.shell.BoardHeight, 486);
+    EXPECT_EQ(g.render.BoardWidth, 646);
+    EXPECT_EQ(g.render.BoardHeight, 486);
     EXPECT_EQ(g.shell.DataPath, "/opt/vesk/");
     EXPECT_EQ(g.shell.SettingsSection, "tester");
     EXPECT_EQ(g.render.Window.Width, 646);

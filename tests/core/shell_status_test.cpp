@@ -36,7 +36,7 @@ TEST(FormatElapsedTest, MatchesTheClockTable) {
 class StatusTest : public ShellFixture {};
 
 TEST_F(StatusTest, LayoutFillsTheBoardWidth) {
-    g.shell.BoardWidth = 646;
+    g.render.BoardWidth = 646;
     LayoutStatusBar(g);
     EXPECT_EQ(tk.panelWidth[1], 175);
     EXPECT_EQ(tk.panelWidth[2], 646 - 175);

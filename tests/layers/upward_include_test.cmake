@@ -1,5 +1,6 @@
-# Shows that scripts/check-layers.sh fails on an include that goes up: a model file that includes
-# a shell header, in a scratch source tree. Run with -DCHECK=<script> -DWORK_DIR=<scratch folder>.
+# Shows that scripts/check-layers.sh fails on an include that goes up (a model file that includes
+# a shell header) and on a read of a higher layer's state (a render file reading play's), in a
+# scratch source tree. Run with -DCHECK=<script> -DWORK_DIR=<scratch folder>.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(WRITE ${WORK_DIR}/shell/menus.h "#pragma once\n")
 file(WRITE ${WORK_DIR}/game.h "#pragma once\n#include \"shell/menus.h\"\n")
@@ -13,4 +14,10 @@ file(APPEND ${WORK_DIR}/model/card.cpp "#include \"shell/menus.h\"\n")
 execute_process(COMMAND ${CHECK} ${WORK_DIR} RESULT_VARIABLE upward OUTPUT_VARIABLE upward_out)
 if(upward EQUAL 0 OR NOT upward_out MATCHES "UPWARD: model/card.cpp includes shell/menus.h")
     message(FATAL_ERROR "an upward include went unnoticed:\n${upward_out}")
+endif()
+file(WRITE ${WORK_DIR}/model/card.cpp "#include \"game.h\"\n")
+file(APPEND ${WORK_DIR}/render/painter.cpp "int Slot(const Game& g) { return g.play.DragCount; }\n")
+execute_process(COMMAND ${CHECK} ${WORK_DIR} RESULT_VARIABLE read OUTPUT_VARIABLE read_out)
+if(read EQUAL 0 OR NOT read_out MATCHES "UPWARD: render/painter.cpp reads play.DragCount")
+    message(FATAL_ERROR "a read of play's state in render went unnoticed:\n${read_out}")
 endif()

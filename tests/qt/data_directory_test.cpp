@@ -302,7 +302,7 @@ class DataDirectoryTest : public QObject {
         QCOMPARE(board.At(column.X + bx, column.Y + by), backs.At(bx, back * CardHeight + by));
         const DecodedPicture tile = toolkit.DecodePicture(BackgroundFileName(game, background + 1));
         QVERIFY(tile.HasImage);
-        const int x = 5, y = game.shell.BoardHeight - 5;
+        const int x = 5, y = game.render.BoardHeight - 5;
         QCOMPARE(board.At(x, y) & kColourBits,
                  tile.Pixels[size_t(y % tile.Height) * tile.Width + x % tile.Width] & kColourBits);
         const DecodedPicture first = toolkit.DecodePicture(BackgroundFileName(game, 1));

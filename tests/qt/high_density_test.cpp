@@ -60,13 +60,13 @@ class HighDensityTest : public QObject {
     void theBoardShowsTheDevicePixelsOfThe2xArtwork() {
         QCOMPARE(g().render.DeviceScale, kScale);
         QCOMPARE(g().render.Window.Scale, kScale);
-        QCOMPARE(game->board()->size(), QSize(g().shell.BoardWidth, g().shell.BoardHeight));
+        QCOMPARE(game->board()->size(), QSize(g().render.BoardWidth, g().render.BoardHeight));
 
         // The screen shows the window's device pixels exactly: none smoothed, none doubled.
         const QImage shown = Screen();
         const QImage window = SurfaceImage(g().render.Window).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(),
-                 QSize(g().shell.BoardWidth * kScale, g().shell.BoardHeight * kScale));
+                 QSize(g().render.BoardWidth * kScale, g().render.BoardHeight * kScale));
         QVERIFY(shown == window.copy());
 
         // The stock's back is the first back of BACK@2x.BMP, pixel for pixel.

@@ -83,14 +83,14 @@ class MainWindowTest : public QObject, public test::QtGame {
         QCOMPARE(w()->pos(), QPoint(tk->ScreenWidth() / 2 - WindowOuterWidth / 2, 0));
         QCOMPARE(board()->objectName(), QString("board"));
         QCOMPARE(board()->width(), WindowOuterWidth);
-        QCOMPARE(QSize(g->shell.BoardWidth, g->shell.BoardHeight), board()->size());
+        QCOMPARE(QSize(g->render.BoardWidth, g->render.BoardHeight), board()->size());
         QVERIFY(board()->height() > 400);  // what menu and status bar leave
 
         QCOMPARE(w()->statusBar()->objectName(), QString("Status"));
         QCOMPARE(w()->StatusPanel(1)->text(), QString("Talvira Solitaire 1.01"));
         QCOMPARE(w()->StatusPanel(1)->width(), 175);
-        QVERIFY(w()->StatusPanel(2)->width() <= g->shell.BoardWidth - 175);
-        QVERIFY(w()->StatusPanel(2)->width() >= g->shell.BoardWidth - 175 - 20);
+        QVERIFY(w()->StatusPanel(2)->width() <= g->render.BoardWidth - 175);
+        QVERIFY(w()->StatusPanel(2)->width() >= g->render.BoardWidth - 175 - 20);
         // Both panels lie inside the window, the second trimmed by the bar's margins.
         QVERIFY(w()->StatusPanel(2)->geometry().right() < w()->statusBar()->width());
         QCOMPARE(w()->ClockTimer()->objectName(), QString("tmrUpdateTime"));

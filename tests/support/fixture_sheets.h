@@ -120,8 +120,8 @@ struct RenderRig {
 
     explicit RenderRig(int boardWidth = 646, int boardHeight = 486, int scale = 1) {
         g.shell.DataPath = "/data/";
-        g.shell.BoardWidth = boardWidth;
-        g.shell.BoardHeight = boardHeight;
+        g.render.BoardWidth = boardWidth;
+        g.render.BoardHeight = boardHeight;
         g.render.DeviceScale = scale;
         AddFixtureSheets(tk, g.shell.DataPath);
         if (scale > 1) {

@@ -60,8 +60,8 @@ struct PlayTable {
         g.render.DeviceScale = scale;
         tk.clientWidth = kBoardWidth;
         tk.clientHeight = kBoardHeight;
-        g.shell.BoardWidth = kBoardWidth;
-        g.shell.BoardHeight = kBoardHeight;
+        g.render.BoardWidth = kBoardWidth;
+        g.render.BoardHeight = kBoardHeight;
         g.shell.DataPath = "/opt/vesk/";
         g.shell.Menus = BuildMenuTree();
         tk.menus = g.shell.Menus;
@@ -123,6 +123,8 @@ struct PlayTable {
         play.PressedButton = ButtonLeft;
         play.DragX = x;
         play.DragY = y;
+        play.DoubleClickX = x;
+        play.DoubleClickY = y;
         play.GrabDX = 0;
         play.GrabDY = 0;
     }

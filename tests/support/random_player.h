@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/layout_dialog.h"
+#include "model/rules.h"
 #include "play/new_game.h"
 #include "render/board_painter.h"
 #include "shell/device_scale.h"
@@ -360,21 +361,15 @@ class RandomPlayer {
                 float(p.Y + FanStep * (slot - 1) + Uniform(0, strip - 1))};
     }
 
-    // Where the bottom card `a` may go: the columns and the foundation that accept it.
+    // Where the bottom card `a` may go: the columns and the foundation whose rules take it.
     std::vector<int> TargetsFor(const Card& a, int source, bool single) {
         std::vector<int> targets;
+        const Game& g = G();
         for (int c = FirstColumn; c <= LastColumn; ++c) {
-            const Pile& p = T().pile(c);
-            if (c == source) continue;
-            const Card& top = G().model.Deck[p.Top()];
-            const bool fits = p.Count == 0 ? a.Rank == RankCount
-                                           : ColourOf(a) != ColourOf(top) && a.Rank + 1 == top.Rank;
-            if (fits) targets.push_back(c);
+            if (c != source && PileTakes(g.model.Piles, c, g.model, a)) targets.push_back(c);
         }
-        const Pile& f = T().pile(FirstFoundation + a.Suit);
-        if (single && f.Count < RankCount && a.Rank == G().model.Deck[f.Top()].Rank + 1) {
-            targets.push_back(FirstFoundation + a.Suit);
-        }
+        const int f = FoundationFor(a);
+        if (single && PileTakes(g.model.Piles, f, g.model, a)) targets.push_back(f);
         return targets;
     }
 
@@ -518,7 +513,7 @@ inline void RandomPlayer::NewTable() {
         if (Chance(0.3)) Tick();
     };
     if (Chance(0.5)) {
-        Act("new game", [&] { NewGame(G(), 1); });
+        Act("new game", [&] { NewGame(G(), DeckOrder::Shuffled); });
     } else {
         Menu(mnuDebugNoshuffle);
     }

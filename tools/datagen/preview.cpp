@@ -156,7 +156,7 @@ void SaveTable(Game& g, int number, const QDir& out) {
     g.settings.BackStyle = static_cast<int16_t>((number - 1) % std::max<int>(1, r.BackStyleCount));
     g.settings.DrawCount = DrawThreeCount;
     ReloadBackground(g);
-    NewGame(g, 1);
+    NewGame(g, DeckOrder::Shuffled);
     const Pile& stock = g.model.Piles[StockPile];
     TriggerClick(g, stock.X, stock.Y);
     RedrawBoard(g);

@@ -1,0 +1,41 @@
+// The one path by which cards change piles in a move the player makes: lifting into the hand and
+// committing a move with its undo record.
+#include "game.h"
+#include "model/piles.h"
+#include "play/play.h"
+
+namespace vesk {
+
+TouchedPiles CommitMove(Game& g, const Move& move) {
+    PlayState& play = g.play;
+    Pile& to = g.model.Piles[move.To];
+    TouchedPiles touched{0, move.To};
+    if (move.Held) {
+        PushCards(to, play.DragCards.data(), move.Count);
+        play.DragCount = 0;
+        play.Dragging = false;
+    } else {
+        MoveCards(g.model.Piles[move.From], to, move.Count);
+        touched.From = move.From;
+    }
+    play.UndoMove = {static_cast<uint8_t>(move.Count), static_cast<uint8_t>(move.From),
+                     static_cast<uint8_t>(move.To)};
+    play.UndoAvailable = true;
+    return touched;
+}
+
+void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int x, int y, int left, int top) {
+    PlayState& play = g.play;
+    TakeCards(g.model.Piles[pile], count, play.DragCards.data());
+    play.DragCount = static_cast<uint8_t>(count);
+    play.GrabDX = x - left;
+    play.GrabDY = y - top;
+    // The first draw takes the union of the press point's card area and the cards' place.
+    play.DragX = x;
+    play.DragY = y;
+    play.DragSource = static_cast<uint8_t>(pile);
+    play.DragKind = kind;
+    play.Dragging = true;
+}
+
+}  // namespace vesk
