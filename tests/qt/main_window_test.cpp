@@ -378,7 +378,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     // meanwhile are relative to where the window really is. The window follows the pointer's
     // travel since the press exactly, however late each move lands.
     void windowDragFollowsThePointerWhileMovesLag() {
-        const QPoint press(20, g->shell.BoardHeight - 20);  // empty board
+        const QPoint press(20, g->render.BoardHeight - 20);  // empty board
         const QPoint start = w()->pos();
         const QPoint boardOnScreen = board()->mapToGlobal(QPoint(0, 0));
         auto send = [&](QEvent::Type type, QPoint local, QPoint onScreenAt, Qt::MouseButtons held) {
