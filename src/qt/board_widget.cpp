@@ -43,15 +43,6 @@ int ButtonBits(Qt::MouseButtons buttons) {
     return bits;
 }
 
-// Shift state as bits: 1 Shift, 2 Ctrl, 4 Alt.
-int ShiftBits(Qt::KeyboardModifiers modifiers) {
-    int bits = 0;
-    if (modifiers & Qt::ShiftModifier) bits |= 1;
-    if (modifiers & Qt::ControlModifier) bits |= 2;
-    if (modifiers & Qt::AltModifier) bits |= 4;
-    return bits;
-}
-
 }  // namespace
 
 BoardWidget::BoardWidget(Game& game, QWidget* parent) : QWidget(parent), g(game) {
@@ -109,10 +100,8 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
     const int button = ButtonValue(event->button());
     if (button == 0) return;
     const QPointF p = event->position();
-    RunPointerHandler(event, [&] {
-        MouseDown(g, button, ShiftBits(event->modifiers()), static_cast<float>(p.x()),
-                  static_cast<float>(p.y()));
-    });
+    RunPointerHandler(
+        event, [&] { MouseDown(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
     const PlayState& play = g.play;
     if (play.Dragging && play.PressedButton == PressedWindowDrag) HandOverWindowDrag();
 }
@@ -129,7 +118,7 @@ void BoardWidget::HandOverWindowDrag() {
         systemMoving_ = false;
         const QPoint at = mapFromGlobal(QCursor::pos());
         RunGameHandler([&] {
-            MouseUp(g, ButtonLeft, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+            MouseUp(g, ButtonLeft, static_cast<float>(at.x()), static_cast<float>(at.y()));
         });
     });
 }
@@ -137,8 +126,8 @@ void BoardWidget::HandOverWindowDrag() {
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     RunPointerHandler(event, [&] {
-        MouseMove(g, ButtonBits(event->buttons()), ShiftBits(event->modifiers()),
-                  static_cast<float>(p.x()), static_cast<float>(p.y()));
+        MouseMove(g, ButtonBits(event->buttons()), static_cast<float>(p.x()),
+                  static_cast<float>(p.y()));
     });
 }
 
@@ -146,10 +135,8 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int button = ButtonValue(event->button());
     if (button == 0) return;
     const QPointF p = event->position();
-    RunPointerHandler(event, [&] {
-        MouseUp(g, button, ShiftBits(event->modifiers()), static_cast<float>(p.x()),
-                static_cast<float>(p.y()));
-    });
+    RunPointerHandler(
+        event, [&] { MouseUp(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
 }
 
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -90,10 +90,7 @@ QSize MainWindow::BoardSize() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Every key reaches the game, also one without a code: any key ends an animation.
     const int code = VirtualKeyFromQtKey(event->key());
-    const int shift = ((event->modifiers() & Qt::ShiftModifier) ? 1 : 0) |
-                      ((event->modifiers() & Qt::ControlModifier) ? 2 : 0) |
-                      ((event->modifiers() & Qt::AltModifier) ? 4 : 0);
-    RunGameHandler([&] { KeyDown(g, code, shift); });
+    RunGameHandler([&] { KeyDown(g, code); });
     // F1 also opens the help, as the desktop's convention has it.
     if (code == kVirtualKeyF1) g.tk.OpenHelp();
 }

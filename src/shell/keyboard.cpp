@@ -35,7 +35,7 @@ void SetDebugMode(Game& g, bool on) {
 
 }  // namespace
 
-void KeyDown(Game& g, int keyCode, int /*shift*/) {
+void KeyDown(Game& g, int keyCode) {
     g.play.AnimationDone = true;
     if (keyCode == KeyEscape) {
         // A minimized window loses the pointer, and with it the release of a held button.

@@ -23,8 +23,9 @@ inline constexpr uint8_t PauseStart = 1;   // P while playing
 inline constexpr uint8_t PausePaint = 2;   // a paint while paused
 inline constexpr uint8_t PauseMouse = 3;   // a mouse press while paused
 
-// The window's KeyDown event with a virtual-key code (capital letters, space 32). Shift is ignored.
-void KeyDown(Game& g, int keyCode, int shift);
+// The window's KeyDown event with a virtual-key code (capital letters, space 32); the game reads
+// no modifier state.
+void KeyDown(Game& g, int keyCode);
 // The only place that changes Paused. x and y are the press point of action 3, otherwise 0.
 void HandlePause(Game& g, uint8_t action, int x, int y);
 

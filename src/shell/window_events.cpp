@@ -17,7 +17,7 @@ int ToPixel(float v) {
 
 }  // namespace
 
-void MouseDown(Game& g, int button, int /*shift*/, float x, float y) {
+void MouseDown(Game& g, int button, float x, float y) {
     const int px = ToPixel(x);
     const int py = ToPixel(y);
     ClearStaleButton(g, button);
@@ -29,7 +29,7 @@ void MouseDown(Game& g, int button, int /*shift*/, float x, float y) {
     PressAt(g, button, px, py);
 }
 
-void MouseMove(Game& g, int buttons, int /*shift*/, float x, float y) {
+void MouseMove(Game& g, int buttons, float x, float y) {
     const bool leftHeld = buttons == ButtonLeft || buttons == (ButtonLeft | ButtonRight);
     if (!leftHeld || g.shell.Paused || !g.play.Dragging) return;
     if (g.play.PressedButton == ButtonLeft) {
@@ -39,7 +39,7 @@ void MouseMove(Game& g, int buttons, int /*shift*/, float x, float y) {
     }
 }
 
-void MouseUp(Game& g, int button, int /*shift*/, float x, float y) {
+void MouseUp(Game& g, int button, float x, float y) {
     PlayState& play = g.play;
     // The release of a press whose gesture was ended (by a deal, the pause, ...) does nothing.
     if (play.StaleButtons & button) {
@@ -66,7 +66,7 @@ void DblClick(Game& g) {
 }
 
 void TriggerClick(Game& g, int x, int y) {
-    MouseDown(g, ButtonLeft, 0, static_cast<float>(x), static_cast<float>(y));
+    MouseDown(g, ButtonLeft, static_cast<float>(x), static_cast<float>(y));
 }
 
 }  // namespace vesk

@@ -7,9 +7,9 @@ namespace vesk {
 
 struct Game;
 
-void MouseDown(Game& g, int button, int shift, float x, float y);
-void MouseMove(Game& g, int buttons, int shift, float x, float y);
-void MouseUp(Game& g, int button, int shift, float x, float y);
+void MouseDown(Game& g, int button, float x, float y);
+void MouseMove(Game& g, int buttons, float x, float y);
+void MouseUp(Game& g, int button, float x, float y);
 void DblClick(Game& g);
 // Runs the left-press logic at (x, y), as a left press of the window there would.
 void TriggerClick(Game& g, int x, int y);

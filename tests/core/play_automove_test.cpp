@@ -29,8 +29,8 @@ struct AutoMoveTest : ::testing::Test, PlayTable {
     }
 
     void RightClick(int x, int y) {
-        MouseDown(g, ButtonRight, 0, float(x), float(y));
-        MouseUp(g, ButtonRight, 0, float(x), float(y));
+        MouseDown(g, ButtonRight, float(x), float(y));
+        MouseUp(g, ButtonRight, float(x), float(y));
     }
     // The toolkit reports a double-click as press, release, double-click, release.
     void DoubleClick(int x, int y) {

@@ -111,7 +111,7 @@ TEST_F(GestureEndTest, KeyAndPressInOneCelebrationPassLiftNothingIntoTheNextDeal
     bool lifted = false;
     tk.onProcessEvents = [&] {
         if (lifted) return;
-        KeyDown(g, 'A', 0);                              // ends the celebration...
+        KeyDown(g, 'A');                                 // ends the celebration...
         Press(FoundationLeft + kGrab, TopRowY + kGrab);  // ...so this press lifts a king
         lifted = g.play.DragCount == 1;
     };
@@ -126,10 +126,10 @@ TEST_F(GestureEndTest, KeyAndPressInOneCelebrationPassLiftNothingIntoTheNextDeal
 TEST_F(GestureEndTest, ReleasesAndMovesLeftOverFromBeforeADealDoNothing) {
     // A right press on the ace of column 1, released after a deal that puts an ace there again:
     // no auto-move, and no Options refresh either.
-    MouseDown(g, ButtonRight, 0, ColumnLeft + kGrab, ColumnTop + kGrab);
+    MouseDown(g, ButtonRight, ColumnLeft + kGrab, ColumnTop + kGrab);
     MenuClick(g, mnuDebugNoshuffle);
     const int eventPasses = tk.processEventsCount;
-    MouseUp(g, ButtonRight, 0, ColumnLeft + kGrab, ColumnTop + kGrab);
+    MouseUp(g, ButtonRight, ColumnLeft + kGrab, ColumnTop + kGrab);
     EXPECT_EQ(pile(FirstFoundation).Count, 0);
     EXPECT_EQ(tk.processEventsCount, eventPasses);
 
@@ -157,11 +157,11 @@ TEST(GestureEndByKeyTest, PauseAndEscapePutHeldCardsBackAndTheReleaseAfterThemDo
         GestureTable t;
         t.PressColumn7Top();
         t.Move(kColumn2X + kGrab, kColumn2DropY + kGrab);
-        KeyDown(t.g, key, 0);
+        KeyDown(t.g, key);
         EXPECT_EQ(t.pile(LastColumn).Count, 7);
         EXPECT_TRUE(t.ShowsFace(t.window(), kColumn7X, kColumn7TopY, CardOf(2, 2)));
         t.Release(kColumn2X + kGrab, kColumn2DropY + kGrab);
-        if (key == KeyP) KeyDown(t.g, KeyP, 0);
+        if (key == KeyP) KeyDown(t.g, KeyP);
         t.ExpectWhole();
         EXPECT_EQ(t.pile(2).Count, 2);
         t.PressColumn7Top();  // not swallowed by a drag that never ended

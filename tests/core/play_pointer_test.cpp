@@ -29,7 +29,7 @@ TEST_F(PointerTest, WhilePausedPressMoveAndReleaseDoNothing) {
     g.shell.Paused = true;
     const std::vector<uint32_t> before = window().Pixels;
     g.play.RightDownX = -1;
-    MouseDown(g, ButtonRight, 0, kCardX, kCardY);
+    MouseDown(g, ButtonRight, kCardX, kCardY);
     Press(kCardX, kCardY);
     Move(kCardX + 50, kCardY + 50);
     Release(kCardX + 50, kCardY + 50);
@@ -65,7 +65,7 @@ TEST_F(PointerTest, PressPointIsRoundedToTheNearestPixel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x);
         PointerTable t;
-        MouseDown(t.g, ButtonLeft, 0, c.x, c.y);
+        MouseDown(t.g, ButtonLeft, c.x, c.y);
         EXPECT_EQ(t.g.play.DragCount, c.lifts ? 1 : 0);
         if (c.lifts) {
             EXPECT_EQ(t.g.play.GrabDX, c.x < ColumnLeft ? 0 : 63);
@@ -80,7 +80,7 @@ TEST_F(PointerTest, PressOnBareBoardDragsTheWindowAndReleaseLeavesTheBoard) {
     Press(kEmptyX, kEmptyY);
     EXPECT_TRUE(g.play.Dragging);
     EXPECT_EQ(g.play.PressedButton, PressedWindowDrag);
-    MouseMove(g, ButtonLeft, 0, kEmptyX + 10.4f, kEmptyY - 5.f);
+    MouseMove(g, ButtonLeft, kEmptyX + 10.4f, kEmptyY - 5.f);
     EXPECT_EQ(tk.windowLeft, 110);
     EXPECT_EQ(tk.windowTop, 45);
     // A second left press during the drag is ignored.
@@ -123,7 +123,7 @@ TEST_F(PointerTest, OnlyLeftOrLeftAndRightHeldMoveTheCards) {
         PointerTable t;
         t.Press(kCardX, kCardY);
         const int x0 = t.g.play.DragX;
-        MouseMove(t.g, c.buttons, 0, kCardX + 20, kCardY);
+        MouseMove(t.g, c.buttons, kCardX + 20, kCardY);
         EXPECT_EQ(t.g.play.DragX, c.moves ? x0 + 20 : x0);
     }
 }
@@ -133,11 +133,11 @@ TEST_F(PointerTest, RightPressDuringADragTurnsLeftMovesIntoWindowMoves) {
     g.play.RightDownY = -1;
     Press(kCardX, kCardY);
     ASSERT_EQ(g.play.DragCount, 1);
-    MouseDown(g, ButtonRight, 0, 500, 300);
+    MouseDown(g, ButtonRight, 500, 300);
     EXPECT_EQ(g.play.RightDownX, -1);
     EXPECT_EQ(g.play.PressedButton, ButtonRight);
     const int dragX = g.play.DragX;
-    MouseMove(g, ButtonLeft | ButtonRight, 0, kCardX + 30, kCardY);
+    MouseMove(g, ButtonLeft | ButtonRight, kCardX + 30, kCardY);
     EXPECT_EQ(g.play.DragX, dragX);
     EXPECT_EQ(tk.windowLeft, kCardX + 30 - g.play.GrabDX);
     // The left release drops nothing: the card glides home.
@@ -146,7 +146,7 @@ TEST_F(PointerTest, RightPressDuringADragTurnsLeftMovesIntoWindowMoves) {
     EXPECT_EQ(pile(1).Top(), CardOf(9, 2));
     // The right release auto-moves nothing at the old point and acts as opening Options.
     g.play.AnimationDone = false;
-    MouseUp(g, ButtonRight, 0, 500, 300);
+    MouseUp(g, ButtonRight, 500, 300);
     EXPECT_TRUE(g.play.AnimationDone);
 }
 
@@ -156,8 +156,8 @@ TEST_F(PointerTest, DoubleClickOnTheStockDrawsTwiceAndRightClickOnce) {
     DblClick(g);
     Release(kStockX, kStockY);
     EXPECT_EQ(pile(WastePile).Count, 2);
-    MouseDown(g, ButtonRight, 0, kStockX, kStockY);
-    MouseUp(g, ButtonRight, 0, kStockX, kStockY);
+    MouseDown(g, ButtonRight, kStockX, kStockY);
+    MouseUp(g, ButtonRight, kStockX, kStockY);
     EXPECT_EQ(pile(WastePile).Count, 3);
 }
 

@@ -169,8 +169,8 @@ TEST_F(WinTest, WinCheckFromInsideTheCelebrationReturnsAtOnce) {
         if (inHandler) return;  // the Options handler lets events through as well
         inHandler = true;
         // A right release runs the auto-move, which runs the win check again.
-        MouseDown(g, ButtonRight, 0, 10, 470);
-        MouseUp(g, ButtonRight, 0, 10, 470);
+        MouseDown(g, ButtonRight, 10, 470);
+        MouseUp(g, ButtonRight, 10, 470);
         CheckForWin(g);
         nestedReturned = tk.messageBoxes.empty();
         g.play.AnimationDone = true;

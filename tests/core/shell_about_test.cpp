@@ -103,7 +103,7 @@ TEST(AboutCasesTest, FramesTileTheLogoFromOneTileAboveAndLeftAndScrollRightAndUp
         AboutTable t;
         t.AddLogo(w, h);
         t.during = [&](size_t frame) {
-            if (frame == 3) KeyDown(t.g, 'A', 0);
+            if (frame == 3) KeyDown(t.g, 'A');
         };
         MenuClick(t.g, mnuHelpAbout);
         ASSERT_EQ(t.frames.size(), 3u);
@@ -120,8 +120,8 @@ TEST(AboutCasesTest, PressKeyOrMenuEndsItAndTheBoardComesBackPixelForPixel) {
         const char* name;
         std::function<void(Game&)> end;
     } enders[] = {
-        {"press on a card", [&](Game& g) { MouseDown(g, ButtonLeft, 0, cardX, cardY); }},
-        {"a key", [](Game& g) { KeyDown(g, 'A', 0); }},
+        {"press on a card", [&](Game& g) { MouseDown(g, ButtonLeft, cardX, cardY); }},
+        {"a key", [](Game& g) { KeyDown(g, 'A'); }},
         {"File menu", [](Game& g) { MenuClick(g, mnuTopFile); }},
         {"Options menu", [](Game& g) { MenuClick(g, mnuTopOptions); }},
         {"Help menu", [](Game& g) { MenuClick(g, mnuTopHelp); }},
@@ -152,7 +152,7 @@ TEST_F(AboutTest, OpeningTheDebugMenuDoesNotEndIt) {
     AddLogo(40, 30);
     during = [&](size_t frame) {
         if (frame == 2) MenuClick(g, mnuTopDebug);
-        if (frame == 5) KeyDown(g, 'A', 0);
+        if (frame == 5) KeyDown(g, 'A');
     };
     MenuClick(g, mnuHelpAbout);
     EXPECT_EQ(frames.size(), 5u);
@@ -163,7 +163,7 @@ TEST_F(AboutTest, FramesArePacedFiveTicksApartAlsoAcrossTheClockWrap) {
     tk.tickStep = 1;
     tk.tick = 0xFFFFFFF0u;  // the counter wraps during the animation
     during = [&](size_t frame) {
-        if (frame == 40) KeyDown(g, 'A', 0);
+        if (frame == 40) KeyDown(g, 'A');
     };
     MenuClick(g, mnuHelpAbout);
     // Per frame: events while fewer than 5 ticks have passed (4 reads), then once more; each
@@ -226,7 +226,7 @@ TEST_F(AboutTest, ASecondAboutStartedInsideTheFirstEndsBoth) {
             deepest = std::max(deepest, depth);
             --depth;
         }
-        if (frame == 4) KeyDown(g, 'A', 0);
+        if (frame == 4) KeyDown(g, 'A');
     };
     MenuClick(g, mnuHelpAbout);
     EXPECT_EQ(deepest, 1);
@@ -269,7 +269,7 @@ TEST(AboutCasesTest, CommandsArrivingDuringItLeaveABoardThatMatchesTheGame) {
         t.Click(StockLeft + 5, TopRowY + 5);  // a move to take back
         t.during = [&](size_t frame) {
             if (frame == 2) c.command(t.g);
-            if (frame == 4) KeyDown(t.g, 'A', 0);
+            if (frame == 4) KeyDown(t.g, 'A');
         };
         MenuClick(t.g, mnuHelpAbout);
         EXPECT_TRUE(t.g.play.AnimationDone);

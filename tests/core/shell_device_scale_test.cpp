@@ -216,7 +216,7 @@ TEST_F(DeviceScaleTest, AChangeOfRatioRemakesEverySurfaceAndRepaints) {
 
 TEST_F(DeviceScaleTest, WhilePausedTheBoardIsRepaintedButNotShown) {
     Start(1.0);
-    KeyDown(g, KeyP, 0);
+    KeyDown(g, KeyP);
     ASSERT_TRUE(g.shell.Paused);
     tk.devicePixelRatio = 2.0;
     tk.shownRects.clear();
@@ -224,7 +224,7 @@ TEST_F(DeviceScaleTest, WhilePausedTheBoardIsRepaintedButNotShown) {
     ExpectAtScale(2);
     EXPECT_TRUE(tk.shownRects.empty());
     for (uint32_t pixel : g.render.Window.Pixels) ASSERT_EQ(pixel, kOpaque);
-    KeyDown(g, KeyP, 0);
+    KeyDown(g, KeyP);
     Paint(g);
     ExpectBoardShown();
 }
@@ -241,19 +241,19 @@ TEST_F(DeviceScaleTest, TheChangeWaitsForWhateverIsInFlight) {
         {"cards held",
          [&](Game& game, test::FakeToolkit&, const std::function<void()>& during) {
              const auto [x, y] = columnTop(game);
-             MouseDown(game, ButtonLeft, 0, x, y);
-             MouseMove(game, ButtonLeft, 0, x + 30, y + 40);
+             MouseDown(game, ButtonLeft, x, y);
+             MouseMove(game, ButtonLeft, x + 30, y + 40);
              during();
-             MouseMove(game, ButtonLeft, 0, x + 33, y + 44);
+             MouseMove(game, ButtonLeft, x + 33, y + 44);
              during();
-             MouseUp(game, ButtonLeft, 0, x + 33, y + 44);  // over nothing: it glides back
+             MouseUp(game, ButtonLeft, x + 33, y + 44);  // over nothing: it glides back
          }},
         {"window dragged",
          [](Game& game, test::FakeToolkit&, const std::function<void()>& during) {
-             MouseDown(game, ButtonLeft, 0, 600, 470);
-             MouseMove(game, ButtonLeft, 0, 640, 480);
+             MouseDown(game, ButtonLeft, 600, 470);
+             MouseMove(game, ButtonLeft, 640, 480);
              during();
-             MouseUp(game, ButtonLeft, 0, 640, 480);
+             MouseUp(game, ButtonLeft, 640, 480);
          }},
         {"About",
          [](Game& game, test::FakeToolkit& fake, const std::function<void()>& during) {

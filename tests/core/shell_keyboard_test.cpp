@@ -12,25 +12,25 @@ class KeyboardTest : public test::ShellFixture {
   protected:
     // Types text as the window reports it: letters as capitals, space as 32.
     void Type(const std::string& text) {
-        for (char c : text) KeyDown(g, std::toupper(static_cast<unsigned char>(c)), 0);
+        for (char c : text) KeyDown(g, std::toupper(static_cast<unsigned char>(c)));
     }
     bool DebugMenuShown() { return Menu(mnuTopDebug).Visible; }
 };
 
 TEST_F(KeyboardTest, PTogglesThePauseAndEscapeMinimizesEvenWhilePaused) {
-    KeyDown(g, KeyP, 0);
+    KeyDown(g, KeyP);
     EXPECT_TRUE(g.shell.Paused);
-    KeyDown(g, KeyEscape, 0);
+    KeyDown(g, KeyEscape);
     EXPECT_EQ(tk.minimizeCount, 1);
     EXPECT_TRUE(g.shell.Paused);
-    KeyDown(g, KeyP, 0);
+    KeyDown(g, KeyP);
     EXPECT_FALSE(g.shell.Paused);
 }
 
 TEST_F(KeyboardTest, AnyKeyEndsAnAnimationAlsoWhilePaused) {
     g.shell.Paused = true;
     g.play.AnimationDone = false;
-    KeyDown(g, 'A', 0);
+    KeyDown(g, 'A');
     EXPECT_TRUE(g.play.AnimationDone);
     EXPECT_TRUE(g.shell.Paused);
 }
@@ -60,27 +60,27 @@ TEST_F(KeyboardTest, LockingPhraseHidesTheMenuAgain) {
 
 TEST_F(KeyboardTest, KeysWithoutACodeEndAnAnimationAndBreakAPhraseModifiersDoNot) {
     g.play.AnimationDone = false;
-    KeyDown(g, KeyNone, 0);
+    KeyDown(g, KeyNone);
     EXPECT_TRUE(g.play.AnimationDone);
     g.play.AnimationDone = false;
-    KeyDown(g, KeyShift, 0);
+    KeyDown(g, KeyShift);
     EXPECT_TRUE(g.play.AnimationDone);
     EXPECT_EQ(g.shell.TypedKeys, std::string(1, '\0'));
 
     // "Reveal The Tools" typed with Shift held for the capitals.
     for (const char* part : {"", "reveal ", "the ", "tools"}) {
         if (*part) Type(part);
-        KeyDown(g, KeyShift, 0);
+        KeyDown(g, KeyShift);
     }
     EXPECT_TRUE(g.settings.DebugMode);
     Type("close the");
-    KeyDown(g, KeyNone, 0);
+    KeyDown(g, KeyNone);
     Type(" tools");
     EXPECT_TRUE(g.settings.DebugMode);
 }
 
 TEST_F(KeyboardTest, KeysTypedWhilePausedAreNotCollected) {
-    KeyDown(g, KeyP, 0);
+    KeyDown(g, KeyP);
     Type("reveal the tools");
     EXPECT_FALSE(g.settings.DebugMode);
     EXPECT_EQ(g.shell.TypedKeys, "P");

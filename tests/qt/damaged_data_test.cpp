@@ -139,14 +139,14 @@ class DamagedDataTest : public QObject {
         Game& game = *g;
         const Pile& stock = game.model.Piles[StockPile];
         for (int i = 0; i < 3; ++i) {
-            MouseDown(game, ButtonLeft, 0, stock.X + 5, stock.Y + 5);
-            MouseUp(game, ButtonLeft, 0, stock.X + 5, stock.Y + 5);
+            MouseDown(game, ButtonLeft, stock.X + 5, stock.Y + 5);
+            MouseUp(game, ButtonLeft, stock.X + 5, stock.Y + 5);
         }
         const Pile& column = game.model.Piles[LastColumn];
         const float x = column.X + 5, y = column.Y + FanStep * (column.Count - 1) + 5;
-        MouseDown(game, ButtonLeft, 0, x, y);
-        MouseMove(game, ButtonLeft, 0, x - 200, y + 100);
-        MouseUp(game, ButtonLeft, 0, x - 200, y + 100);
+        MouseDown(game, ButtonLeft, x, y);
+        MouseMove(game, ButtonLeft, x - 200, y + 100);
+        MouseUp(game, ButtonLeft, x - 200, y + 100);
         DblClick(game);
         tk->Window()->Board()->repaint();
         QVERIFY(!game.play.Dragging);

@@ -141,9 +141,9 @@ struct PlayTable {
     }
 
     // Left-button gestures in client pixels.
-    void Press(int x, int y) { MouseDown(g, ButtonLeft, 0, float(x), float(y)); }
-    void Move(int x, int y) { MouseMove(g, ButtonLeft, 0, float(x), float(y)); }
-    void Release(int x, int y) { MouseUp(g, ButtonLeft, 0, float(x), float(y)); }
+    void Press(int x, int y) { MouseDown(g, ButtonLeft, float(x), float(y)); }
+    void Move(int x, int y) { MouseMove(g, ButtonLeft, float(x), float(y)); }
+    void Release(int x, int y) { MouseUp(g, ButtonLeft, float(x), float(y)); }
     void Click(int x, int y) {
         Press(x, y);
         Release(x, y);

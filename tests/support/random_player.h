@@ -93,21 +93,21 @@ class RandomPlayer {
 
     void Down(int button, Point p) {
         held_ |= button;
-        Act(Describe("press", button, p), [&] { MouseDown(G(), button, 0, p.x, p.y); });
+        Act(Describe("press", button, p), [&] { MouseDown(G(), button, p.x, p.y); });
     }
     void Up(int button, Point p) {
         held_ &= static_cast<uint8_t>(~button);
-        Act(Describe("release", button, p), [&] { MouseUp(G(), button, 0, p.x, p.y); });
+        Act(Describe("release", button, p), [&] { MouseUp(G(), button, p.x, p.y); });
     }
     void MoveTo(Point p) { MoveWith(held_, p); }
     void MoveWith(int buttons, Point p) {
-        Act(Describe("move", buttons, p), [&] { MouseMove(G(), buttons, 0, p.x, p.y); });
+        Act(Describe("move", buttons, p), [&] { MouseMove(G(), buttons, p.x, p.y); });
     }
     void DoubleClickEvent() {
         Act("double-click", [&] { DblClick(G()); });
     }
     void Key(int code) {
-        Act("key " + std::to_string(code), [&] { KeyDown(G(), code, 0); });
+        Act("key " + std::to_string(code), [&] { KeyDown(G(), code); });
     }
     void Menu(const std::string& name, int index = -1) {
         const std::string what = index < 0 ? name : name + "[" + std::to_string(index) + "]";
@@ -230,7 +230,7 @@ class RandomPlayer {
                 const Point p = NearPile();
                 if (Free(button)) {
                     Act(Describe("lone release", button, p),
-                        [&] { MouseUp(G(), button, 0, p.x, p.y); });
+                        [&] { MouseUp(G(), button, p.x, p.y); });
                 }
                 break;
             }
