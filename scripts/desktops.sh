@@ -141,7 +141,7 @@ stop_all() {
     # A compositor killed before it could clean up leaves its X display's lock and socket.
     for n in "${XLOCKS[@]}"; do
         local owner
-        owner=$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)
+        owner=$({ tr -d ' ' <"/tmp/.X$n-lock"; } 2>/dev/null)
         if [ -n "$owner" ] && ! kill -0 "$owner" 2>/dev/null; then
             rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
         fi
@@ -325,7 +325,12 @@ start_game() {
     mkdir -p "$home/.config"
     local -a vars=(HOME="$home" XDG_CONFIG_HOME="$home/.config" SDL_AUDIODRIVER=dummy)
     vars+=("${GAME_ENV[@]}")
-    start "$DIR/game-$1.log" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    local -a as=()
+    if [ -n "$GAME_USER" ]; then
+        chown -R "$GAME_USER" "$home"
+        as=(runuser -u "$GAME_USER" --)
+    fi
+    start "$DIR/game-$1.log" "${as[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         "${vars[@]}" "$VESKSOL"
     GAME_PID=${PGIDS[-1]}
 }
@@ -360,7 +365,14 @@ run_checks() {
     fi
     sleep 1.5 # the first paint
     read -r OX OY <<<"$(window_origin)"
-    pass "window appears (client area at $OX,$OY)"
+    local shell=""
+    [ "$GEOM" = sway ] && shell=$(env XDG_RUNTIME_DIR="$RT" SWAYSOCK="$SWAYSOCK" swaymsg -r -t get_tree |
+        jq -r '[.. | objects | select(.name? != null and (.name | startswith("Talvira Solitaire")))][0].shell')
+    if [ -n "${WANT_SHELL:-}" ] && [ "$shell" != "$WANT_SHELL" ]; then
+        fail "window appears through $WANT_SHELL (it came through $shell)"
+    else
+        pass "window appears (client area at $OX,$OY${shell:+, through $shell})"
+    fi
 
     # A known deal: Debug > No Shuffle Game, chosen with the mouse.
     type_text "reveal the tools"
@@ -607,16 +619,22 @@ EOF
     fi
     read -r WL_DISPLAY SWAY_X <"$RT/displays"
     SWAYSOCK=$(ls "$RT"/sway-ipc.*.sock 2>/dev/null | head -1)
+    # The seat's pointer and keyboard for the whole run (see wlinput's "hold").
+    start "$DIR/wlinput-hold.log" env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" \
+        -s 1280x1024 move 1279 1023 hold
     if [ "$1" = enable ]; then
+        [ "$SWAY_X" != none ] || { fail "sway starts XWayland (see $DIR/sway.log)"; return 1; }
         XLOCKS+=("${SWAY_X#:}")
-        wait_for 20 env DISPLAY="$SWAY_X" xdpyinfo || { fail "sway's XWayland starts"; return 1; }
     fi
     sleep 1
 }
 
+# The game runs as sway's user there: sway's XWayland admits only clients of its own user.
 env_sway_xwayland() {
     start_sway enable || return
     INPUT=wl GEOM=sway SHOT=grim GAME_DISPLAY=$SWAY_X
+    [ "$(id -u)" -eq 0 ] && GAME_USER=$SWAY_USER
+    WANT_SHELL=xwayland
     GAME_ENV=(DISPLAY="$SWAY_X" WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
     run_checks
 }
@@ -624,6 +642,8 @@ env_sway_xwayland() {
 env_sway_wayland() {
     start_sway disable || return
     INPUT=wl GEOM=sway SHOT=grim
+    [ "$(id -u)" -eq 0 ] && GAME_USER=$SWAY_USER
+    WANT_SHELL=xdg_shell
     GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
     run_checks
     check_missing_plugin
@@ -643,6 +663,8 @@ for ENV in "${envs[@]}"; do
     chmod 700 "$RT"
     t0=$SECONDS
     GAME_XAUTH=
+    GAME_USER=
+    WANT_SHELL=
     "env_${ENV//-/_}"
     stop_all
     echo "# $ENV: $((SECONDS - t0)) s"

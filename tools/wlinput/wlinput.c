@@ -12,6 +12,9 @@
 //   key COMBO        press and release a key with modifiers: ctrl+n, alt+o, Escape, Return, Down
 //   type TEXT        type the text, one key after the other
 //   sleep MS         wait
+//   hold             keep the pointer and the keyboard until ended by a signal. A seat whose
+//                    last pointer goes away tells its clients so, and toolkits close their open
+//                    menus then; a holder started first keeps the seat's devices for the others.
 #define _GNU_SOURCE
 #include <linux/input-event-codes.h>
 #include <stdint.h>
@@ -122,7 +125,9 @@ static void SetUpKeyboard(void) {
     free(text);
     keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboardManager, seat);
     zwp_virtual_keyboard_v1_keymap(keyboard, KeymapFormatXkbV1, fd, (uint32_t)size);
-    Settle(0);
+    // The compositor hands the new keymap to the focused client, with a leave and an enter; keys
+    // sent at once can arrive before the client has taken it.
+    Settle(200);
     close(fd);
 }
 
@@ -266,6 +271,10 @@ int main(int argc, char** argv) {
             Settle(30);
         } else if (strcmp(command, "type") == 0 && left >= 1) {
             TypeText(argv[++i]);
+        } else if (strcmp(command, "hold") == 0) {
+            while (wl_display_dispatch(display) >= 0) {
+            }
+            return 0;
         } else if (strcmp(command, "sleep") == 0 && left >= 1) {
             Settle(Number(argv[++i]));
         } else {
