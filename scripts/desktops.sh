@@ -10,15 +10,14 @@
 # Environments: xvfb (a bare X server), mutter-x11 (mutter as the X11 window manager and
 # compositor of an Xvfb), mutter-xwayland and mutter-wayland (mutter as a nested Wayland
 # compositor inside an Xvfb, the game on its XWayland or on native Wayland), sway-xwayland and
-# sway-wayland (sway headless, the same two ways), kwin-xwayland (kwin_wayland --virtual, the game
-# on its XWayland). --quick runs xvfb and mutter-x11 only. --keep keeps the logs and screenshots.
-# Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
+# sway-wayland (sway headless, the same two ways). --quick runs xvfb and mutter-x11 only.
+# --keep keeps the logs and screenshots (they are kept anyway when a check fails). Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
 # The game is build/bin/vesksol (built when missing), or $VESKSOL.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 
-ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland kwin-xwayland)
+ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland)
 QUICK_ENVS=(xvfb mutter-x11)
 envs=()
 keep=0
@@ -27,7 +26,7 @@ for arg in "$@"; do
     --quick) envs+=("${QUICK_ENVS[@]}") ;;
     --keep) keep=1 ;;
     -h | --help)
-        sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -48,7 +47,6 @@ packages=(xvfb xauth xdotool x11-utils imagemagick dbus)
 wants mutter && packages+=(mutter dbus-user-session qt6-wayland)
 wants sway && packages+=(sway grim xwayland jq qt6-wayland gcc libc6-dev pkg-config
                          libwayland-dev libwayland-bin libxkbcommon-dev)
-wants kwin && packages+=(kwin-wayland xwayland)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -647,10 +645,6 @@ env_sway_wayland() {
     GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
     run_checks
     check_missing_plugin
-}
-
-env_kwin_xwayland() {
-    echo "SKIP $ENV: not yet"
 }
 
 # ---------------------------------------------------------------------------------------------
