@@ -7,25 +7,31 @@
 
 #include "game.h"
 #include "platform/display_platform.h"
+#include "qt/platform_start.h"
 #include "qt/qt_toolkit.h"
 #include "shell/startup.h"
 
 namespace {
 
-// The -platform argument, when the player gave none of their own.
-std::string PlatformArgument(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) return {};
+// What the environment and the arguments say of the display.
+vesk::DisplayEnvironment DisplayFrom(int argc, char* argv[]) {
+    vesk::DisplayEnvironment env;
+    env.ChosenPlatform = std::getenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) env.ChosenPlatform = argv[i + 1];
     }
-    return vesk::PreferredQtPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+    env.X11Display = std::getenv("DISPLAY");
+    env.WaylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    return env;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const vesk::DisplayEnvironment display = DisplayFrom(argc, argv);
     // Passed as an argument rather than set in the environment, so programs the game starts
     // (a browser for a help link) make their own choice.
-    std::string platform = PlatformArgument(argc, argv);
+    std::string platform = vesk::PreferredQtPlatform(display);
     std::string platformOption = "-platform";
     std::vector<char*> args(argv, argv + argc);
     if (!platform.empty()) {
@@ -37,7 +43,9 @@ int main(int argc, char* argv[]) {
 
     QApplication::setApplicationName("vesksol");
     QApplication::setDesktopFileName("vesksol");
+    vesk::PlatformStartWatch watch(display);
     QApplication app(argCount, args.data());
+    watch.Started();
     vesk::QtToolkit toolkit;
     vesk::Game game(toolkit);
     toolkit.Attach(game);

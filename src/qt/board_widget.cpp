@@ -1,8 +1,11 @@
 #include "qt/board_widget.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 #include "game.h"
 #include "play/play.h"
@@ -91,19 +94,49 @@ void BoardWidget::DrawSurface(const QRect& rect) {
     for (const QRect& part : outside) painter.fillRect(part, Qt::black);
 }
 
+template <class Handler>
+void BoardWidget::RunPointerHandler(const QMouseEvent* event, Handler handler) {
+    // The board's place in the outer window (menu bar, frame) does not move with the window.
+    QWidget* top = window();
+    const QPoint boardInWindow =
+        mapTo(top, QPoint(0, 0)) + (top->geometry().topLeft() - top->frameGeometry().topLeft());
+    windowAtEvent_ = (event->globalPosition() - event->position()).toPoint() - boardInWindow;
+    RunGameHandler(handler);
+    windowAtEvent_.reset();
+}
+
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
     const int button = ButtonValue(event->button());
     if (button == 0) return;
     const QPointF p = event->position();
-    RunGameHandler([&] {
+    RunPointerHandler(event, [&] {
         MouseDown(g, button, ShiftBits(event->modifiers()), static_cast<float>(p.x()),
                   static_cast<float>(p.y()));
+    });
+    const PlayState& play = g.play;
+    if (play.Dragging && play.PressedButton == PressedWindowDrag) HandOverWindowDrag();
+}
+
+void BoardWidget::HandOverWindowDrag() {
+    // Offered by window managers on X11 (_NET_WM_MOVERESIZE) and by Wayland compositors; a bare
+    // X server has none, and the game moves the window itself as the pointer moves.
+    QWindow* handle = window()->windowHandle();
+    if (systemMoving_ || handle == nullptr || !handle->startSystemMove()) return;
+    // The window manager holds the pointer now, and the release may never reach the window:
+    // end the game's window drag as that release would, once this event is done.
+    systemMoving_ = true;
+    QTimer::singleShot(0, this, [this] {
+        systemMoving_ = false;
+        const QPoint at = mapFromGlobal(QCursor::pos());
+        RunGameHandler([&] {
+            MouseUp(g, ButtonLeft, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        });
     });
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    RunGameHandler([&] {
+    RunPointerHandler(event, [&] {
         MouseMove(g, ButtonBits(event->buttons()), ShiftBits(event->modifiers()),
                   static_cast<float>(p.x()), static_cast<float>(p.y()));
     });
@@ -113,7 +146,7 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int button = ButtonValue(event->button());
     if (button == 0) return;
     const QPointF p = event->position();
-    RunGameHandler([&] {
+    RunPointerHandler(event, [&] {
         MouseUp(g, button, ShiftBits(event->modifiers()), static_cast<float>(p.x()),
                 static_cast<float>(p.y()));
     });

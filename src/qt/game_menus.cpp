@@ -69,13 +69,12 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
 }
 
 void GameMenus::AddShortcut(QAction* action, const Key& key, const std::string& shortcut) {
+    // A command's key runs it whatever state its item last showed (the game refreshes Undo's
+    // only when the File menu opens), and Qt ignores the shortcut of a disabled action: so the
+    // window owns the key. The action must not hold it too: while the menu bar keeps the
+    // keyboard (after Alt, or Escape out of a menu) both would be live, and Qt runs neither of
+    // two shortcuts on one key. The item shows the key in its text instead (see Apply).
     const QKeySequence keys(QString::fromStdString(shortcut), QKeySequence::PortableText);
-    // Qt ignores the shortcut of a disabled action, but a command's shortcut must run it
-    // whatever state its item last showed (the game refreshes Undo's only when the File menu
-    // opens). So the window owns the shortcut; the action keeps it only to show it in the menu,
-    // active just while the menu itself has the keyboard.
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
     auto* windowShortcut = new QShortcut(keys, bar_->window());
     windowShortcut->setObjectName(action->objectName() + "Shortcut");
     connect(windowShortcut, &QShortcut::activated, this,
@@ -85,7 +84,16 @@ void GameMenus::AddShortcut(QAction* action, const Key& key, const std::string& 
 void GameMenus::Apply(Entry& entry) {
     const MenuItem& item = entry.Item;
     QAction* action = entry.Action;
-    if (!item.IsSeparator()) action->setText(QString::fromUtf8(item.Caption.c_str()));
+    if (!item.IsSeparator()) {
+        // A menu shows the text after a tab in its column of keys.
+        QString text = QString::fromUtf8(item.Caption.c_str());
+        if (!item.Shortcut.empty()) {
+            text += '\t' +
+                    QKeySequence(QString::fromStdString(item.Shortcut), QKeySequence::PortableText)
+                        .toString(QKeySequence::NativeText);
+        }
+        action->setText(text);
+    }
     if (entry.Menu == nullptr && !item.IsSeparator()) {
         // Only a checked item is checkable, so unchecked ones show no empty box.
         action->setCheckable(item.Checked);

@@ -32,6 +32,8 @@ class MainWindow : public QMainWindow {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Game& g;
@@ -39,6 +41,7 @@ class MainWindow : public QMainWindow {
     GameMenus* menus_ = nullptr;
     QTimer* timer_ = nullptr;
     QLabel* panels_[2] = {nullptr, nullptr};
+    bool watchingExposes_ = false;
 };
 
 }  // namespace vesk

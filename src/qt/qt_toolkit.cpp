@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,7 +19,6 @@
 #include "platform/display_platform.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
-#include "play/play.h"
 #include "qt/board_widget.h"
 #include "qt/data_files.h"
 #include "qt/device_scale_watch.h"
@@ -30,7 +27,6 @@
 #include "qt/main_window.h"
 #include "qt/program_end.h"
 #include "shell/startup.h"
-#include "shell/window_events.h"
 
 namespace vesk {
 
@@ -82,36 +78,26 @@ void QtToolkit::MoveWindow(int left, int top, int width, int height) {
 
 void QtToolkit::SetWindowPosition(int left, int top) {
     if (!window_) return;
-    if (CompositorPlacesWindows(QGuiApplication::platformName().toStdString())) {
-        // Positions asked for are ignored here: while the player drags the board, hand the
-        // move to the compositor instead.
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton) StartCompositorMove();
-        return;
-    }
+    // Where the compositor alone places windows, positions asked for are ignored; it moves the
+    // window itself while the player drags the board (BoardWidget::HandOverWindowDrag).
+    if (CompositorPlacesWindows(QGuiApplication::platformName().toStdString())) return;
     window_->move(left, top);
 }
 
-void QtToolkit::StartCompositorMove() {
-    QWindow* handle = window_->windowHandle();
-    if (compositorMoving_ || handle == nullptr || !handle->startSystemMove()) return;
-    // The compositor now holds the pointer, and the release may never reach the window: end
-    // the game's window drag as that release would, once this event is done.
-    compositorMoving_ = true;
-    QTimer::singleShot(0, window_.get(), [this] {
-        compositorMoving_ = false;
-        const QPoint at = window_->Board()->mapFromGlobal(QCursor::pos());
-        RunGameHandler([&] {
-            MouseUp(*game_, ButtonLeft, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
-        });
-    });
-}
-
 int QtToolkit::WindowLeft() {
-    return window_ ? window_->pos().x() : 0;
+    return WindowPosition().x();
 }
 int QtToolkit::WindowTop() {
-    return window_ ? window_->pos().y() : 0;
+    return WindowPosition().y();
 }
+
+QPoint QtToolkit::WindowPosition() const {
+    if (!window_) return {};
+    // Inside a pointer event, the position the event was seen at: a move asked for earlier may
+    // not be on screen yet, and the event's point is relative to where the window really was.
+    return window_->Board()->WindowPositionAtEvent().value_or(window_->pos());
+}
+
 int QtToolkit::WindowWidth() {
     return window_ ? window_->width() : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The platform services of the game on Qt 6 Widgets, with sound from the sound module.
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -87,8 +88,7 @@ class QtToolkit : public Toolkit {
 
   private:
     QString HelpFile();
-    // Native Wayland: lets the compositor move the window while the player drags the board.
-    void StartCompositorMove();
+    QPoint WindowPosition() const;
     // Writes the settings file now; a failure is reported, and the file keeps its last good
     // content.
     void SaveSettingsFile();
@@ -103,7 +103,6 @@ class QtToolkit : public Toolkit {
     LazySoundPlayer sound_;
     StartupPrefetch prefetch_;
     uint64_t seedCounter_ = 0;
-    bool compositorMoving_ = false;
     bool ended_ = false;  // the program ended under endProgramHook
 };
 

@@ -70,24 +70,15 @@ void LoadImageFile(Game& g, Picture& picture) {
     PairWithPartner(g, picture);
 }
 
-void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout) {
-    sheet.Path = g.shell.DataPath + layout.FileName;
-    LoadImageFile(g, sheet);
-    if (sheet.DC.IsNull() || (sheet.Width() >= layout.Width && sheet.Height() >= layout.Height)) {
-        return;
-    }
-    AskToContinue(g, "Resource file " + sheet.Path + " is " + std::to_string(sheet.Width()) +
-                         " x " + std::to_string(sheet.Height()) + " pixels, smaller than the " +
-                         std::to_string(layout.Width) + " x " + std::to_string(layout.Height) +
-                         " its cells need.");
-}
-
 void LoadSheets(Game& g) {
     RenderState& r = g.render;
     Picture* const sheets[] = {&r.PipsPicture,  &r.FrontsPicture, &r.BacksPicture,
                                &r.IndexPicture, &r.CourtPicture,  &r.GoalPicture};
     static_assert(std::size(sheets) == StartupSheets.size());
-    for (size_t i = 0; i < StartupSheets.size(); ++i) LoadSheet(g, *sheets[i], *StartupSheets[i]);
+    for (size_t i = 0; i < StartupSheets.size(); ++i) {
+        sheets[i]->Path = g.shell.DataPath + StartupSheets[i]->FileName;
+        LoadImageFile(g, *sheets[i]);
+    }
 }
 
 void ReloadBackground(Game& g) {

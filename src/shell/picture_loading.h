@@ -12,10 +12,9 @@ struct Game;
 // device scale above 1 the picture is paired with its finer partner (PartnerFileName) when that
 // is exactly as much larger; its size in board pixels is the file's own either way.
 void LoadImageFile(Game& g, Picture& picture);
-// Loads a picture sheet by its layout's file name. A sheet smaller than its cells is as good as
-// damaged and asks the same question; Yes goes on with what was decoded.
-void LoadSheet(Game& g, Picture& sheet, const SheetLayout& layout);
-// Loads the six picture sheets start-up loads, in their order (StartupSheets).
+// Loads the six picture sheets start-up loads, in their order (StartupSheets), by their layouts'
+// file names. A sheet smaller than its cells (a player's own) asks nothing and shows what it has:
+// the raster copies clip whatever lies outside it.
 void LoadSheets(Game& g);
 // Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and tiles
 // it over BackgroundSurface.

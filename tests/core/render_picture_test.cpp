@@ -280,17 +280,17 @@ TEST_F(RenderLoadResourcesTest, StyleCountsAreWholeCardRowsOfTheSheets) {
     }
 }
 
-TEST_F(RenderLoadResourcesTest, SheetsSmallerThanTheirCellsAskWhetherToGoOn) {
+TEST_F(RenderLoadResourcesTest, SheetsSmallerThanTheirCellsAskNothingAndKeepWhatTheyHave) {
+    // A player's own sheet that decodes is shown as far as it goes: the raster copies clip
+    // whatever lies outside it.
     const struct {
         const char* file;
         Sheet sheet;
         int w, h;
-        bool asks;
     } cases[] = {
-        {"SORT.BMP", Sheet::Pips, 60, 60, false},    {"SORT.BMP", Sheet::Pips, 59, 60, true},
-        {"FRONT.BMP", Sheet::Fronts, 63, 520, true}, {"BACK.BMP", Sheet::Backs, 127, 104, true},
-        {"SIGN.BMP", Sheet::Index, 130, 79, true},   {"IMGCARD.BMP", Sheet::Court, 1, 1, true},
-        {"GOAL.BMP", Sheet::Goal, 256, 150, true},   {"GOAL.BMP", Sheet::Goal, 256, 208, false},
+        {"SORT.BMP", Sheet::Pips, 59, 60},      {"FRONT.BMP", Sheet::Fronts, 63, 520},
+        {"BACK.BMP", Sheet::Backs, 127, 104},   {"SIGN.BMP", Sheet::Index, 130, 79},
+        {"IMGCARD.BMP", Sheet::Court, 100, 50}, {"GOAL.BMP", Sheet::Goal, 256, 150},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.file << " " << c.w << " x " << c.h);
@@ -298,21 +298,15 @@ TEST_F(RenderLoadResourcesTest, SheetsSmallerThanTheirCellsAskWhetherToGoOn) {
         FakeToolkit& local = copy.tk;
         Game& game = copy.g;
         local.pictures[std::string("/data/") + c.file] = test::OpaqueSheet(c.sheet, c.w, c.h);
-        LoadResources(game);  // the fake answers Yes: the game goes on with what was decoded
-        ASSERT_EQ(local.messageBoxes.size(), c.asks ? 1u : 0u);
-        if (!c.asks) continue;
-        const test::MessageBoxCall& box = local.messageBoxes[0];
-        EXPECT_EQ(box.Title, "Resource Missing");
-        EXPECT_EQ(box.Buttons, MsgButtons::YesNoOnly);
-        EXPECT_NE(box.Text.find(std::string("/data/") + c.file + " is " + std::to_string(c.w) +
-                                " x " + std::to_string(c.h) + " pixels"),
-                  std::string::npos)
-            << box.Text;
+        LoadResources(game);
+        EXPECT_EQ(local.messageBoxes.size(), 0u);
+        const RenderState& r = game.render;
+        const Picture* const sheets[] = {&r.PipsPicture,  &r.FrontsPicture, &r.BacksPicture,
+                                         &r.IndexPicture, &r.CourtPicture,  &r.GoalPicture};
+        const Picture& loaded = *sheets[static_cast<int>(c.sheet) - 1];
+        EXPECT_EQ(loaded.Width(), c.w);
+        EXPECT_EQ(loaded.Height(), c.h);
     }
-    // No ends the program, as for a picture that could not be decoded.
-    tk.pictures["/data/GOAL.BMP"] = test::OpaqueSheet(Sheet::Goal, 256, 150);
-    tk.answers.push_back(MsgResult::No);
-    EXPECT_THROW(LoadResources(g), ProgramEnded);
 }
 
 TEST_F(RenderPictureTest, PicturesBeyondTheDecodeLimitAreRefusedLikeUnreadableOnes) {

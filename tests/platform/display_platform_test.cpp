@@ -2,25 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vesk {
 namespace {
 
-TEST(DisplayPlatform, PrefersX11WhereItIsAtHandAndKeepsThePlayersChoice) {
+const char* Shown(const char* value) {
+    return value ? value : "(unset)";
+}
+
+TEST(DisplayPlatform, PrefersX11WhereItIsAtHandWaylandWhereItIsNotAndKeepsThePlayersChoice) {
     const struct {
-        const char* chosen;
-        const char* display;
+        DisplayEnvironment env;
         const char* expected;
     } cases[] = {
-        {nullptr, ":0", "xcb;wayland"},  // X11 session, or XWayland in a Wayland session
-        {"", ":1", "xcb;wayland"},       // an empty choice is no choice
-        {nullptr, nullptr, ""},          // no X server: Qt's own choice (native Wayland)
-        {nullptr, "", ""},
-        {"wayland", ":0", ""},  // the player's choice stands
-        {"offscreen", nullptr, ""},
+        {{nullptr, ":0", nullptr}, "xcb;wayland"},      // X11 session
+        {{nullptr, ":0", "wayland-1"}, "xcb;wayland"},  // XWayland in a Wayland session
+        {{"", ":1", nullptr}, "xcb;wayland"},           // an empty choice is no choice
+        {{nullptr, nullptr, "wayland-1"}, "wayland"},   // Wayland without an X server
+        {{nullptr, "", "wayland-1"}, "wayland"},
+        {{nullptr, nullptr, nullptr}, ""},  // nothing at all: Qt's own choice, and its failure
+        {{"wayland", ":0", nullptr}, ""},   // the player's choice stands
+        {{"offscreen", nullptr, "wayland-1"}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PreferredQtPlatform(c.chosen, c.display), c.expected)
-            << (c.chosen ? c.chosen : "(unset)") << " / " << (c.display ? c.display : "(unset)");
+        EXPECT_EQ(PreferredQtPlatform(c.env), c.expected)
+            << Shown(c.env.ChosenPlatform) << " / " << Shown(c.env.X11Display) << " / "
+            << Shown(c.env.WaylandDisplay);
     }
 }
 
@@ -29,6 +37,30 @@ TEST(DisplayPlatform, OnlyWaylandLeavesPlacingWindowsToTheCompositor) {
     EXPECT_TRUE(CompositorPlacesWindows("wayland-egl"));
     EXPECT_FALSE(CompositorPlacesWindows("xcb"));
     EXPECT_FALSE(CompositorPlacesWindows("offscreen"));
+}
+
+TEST(DisplayPlatform, NoWindowIsOneLineNamingWhatIsMissing) {
+    const struct {
+        DisplayEnvironment env;
+        bool waylandPlugin;
+        const char* names;  // a part of the line
+    } cases[] = {
+        {{nullptr, nullptr, "wayland-1"}, false, "qt6-wayland"},
+        {{nullptr, ":5", "wayland-1"}, false, "qt6-wayland"},
+        {{nullptr, nullptr, nullptr}, false, "neither DISPLAY nor WAYLAND_DISPLAY"},
+        {{nullptr, ":5", nullptr}, true, "the X display \":5\" could not be reached"},
+        {{nullptr, nullptr, "wayland-9"}, true, "the Wayland display \"wayland-9\""},
+        {{"eglfs", nullptr, nullptr}, true, "the chosen Qt platform \"eglfs\""},
+    };
+    for (const auto& c : cases) {
+        const std::string line = NoWindowMessage(c.env, c.waylandPlugin);
+        EXPECT_EQ(line.rfind("vesksol: cannot open a window: ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.names), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+    // The plugin is named only where it is the missing piece.
+    EXPECT_EQ(NoWindowMessage({nullptr, nullptr, "wayland-1"}, true).find("qt6-wayland"),
+              std::string::npos);
 }
 
 }  // namespace

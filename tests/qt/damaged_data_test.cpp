@@ -88,7 +88,7 @@ QByteArray BrokenWav(QByteArray wav) {
 }
 
 constexpr const char* kUnreadable = "Unable to load resource file";
-constexpr const char* kTooSmall = "smaller than the";
+constexpr const char* kNoQuestion = "";  // a picture that decodes is shown as far as it goes
 
 }  // namespace
 
@@ -196,13 +196,15 @@ class DamagedDataTest : public QObject {
             QTest::addRow("%s claims 100000 x 100000", name)
                 << name << BmpHeaderClaiming(100000, 100000) << kUnreadable;
             if (!jpeg) {
-                QTest::addRow("%s 1 x 1", name) << name << PlainPicture(1, 1, "BMP") << kTooSmall;
+                QTest::addRow("%s 1 x 1", name) << name << PlainPicture(1, 1, "BMP") << kNoQuestion;
             }
         }
         QTest::newRow("FRONT.BMP 63 wide")
-            << "FRONT.BMP" << PlainPicture(63, 4 * CardHeight, "BMP") << kTooSmall;
+            << "FRONT.BMP" << PlainPicture(63, 4 * CardHeight, "BMP") << kNoQuestion;
         QTest::newRow("GOAL.BMP 256 x 150")
-            << "GOAL.BMP" << PlainPicture(256, 150, "BMP") << kTooSmall;
+            << "GOAL.BMP" << PlainPicture(256, 150, "BMP") << kNoQuestion;
+        QTest::newRow("IMGCARD.BMP 100 x 50")
+            << "IMGCARD.BMP" << PlainPicture(100, 50, "BMP") << kNoQuestion;
         QTest::newRow("BG1.JPG 20000 x 20000")
             << "BG/BG1.JPG" << JpegClaiming(20000, 20000) << kUnreadable;
         QTest::newRow("BG1.JPG at the limit, 4096 x 4096")

@@ -2,10 +2,12 @@
 #include "qt/main_window.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "game.h"
 #include "model/piles.h"
 #include "platform/sound_player.h"
+#include "play/play.h"
 #include "qt/board_widget.h"
 #include "qt/qt_toolkit.h"
 #include "shell/menus.h"
@@ -114,8 +117,15 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsDefsndSnd, 0)));
         QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsGoalsndSnd, 0)));
         QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&File"));
-        QCOMPARE(Find<QAction>(mnuFileNewgame)->shortcut(), QKeySequence("Ctrl+N"));
-        QCOMPARE(Find<QAction>(mnuFileUndo)->shortcut(), QKeySequence("Ctrl+Z"));
+        // The items show their keys; the window alone holds them, so no key is registered twice.
+        QCOMPARE(Find<QAction>(mnuFileNewgame)->text(), QString("&New Game\tCtrl+N"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString("&Undo\tCtrl+Z"));
+        for (QAction* action : w()->findChildren<QAction*>()) {
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        }
+        QCOMPARE(Find<QShortcut>(QString(mnuFileNewgame) + "Shortcut")->key(),
+                 QKeySequence("Ctrl+N"));
+        QCOMPARE(Find<QShortcut>(QString(mnuFileUndo) + "Shortcut")->key(), QKeySequence("Ctrl+Z"));
         QVERIFY(Find<QAction>(mnuFile_Sep01)->isSeparator());
         QVERIFY(!Find<QMenu>(mnuTopDebug)->menuAction()->isVisible());
 
@@ -161,7 +171,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     void languageChangeRenamesMenusAndTitle() {
         Find<QAction>(mnuOptionsLanguageGerman)->trigger();
         QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&Datei"));
-        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString::fromUtf8("&Rückgängig"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString::fromUtf8("&Rückgängig\tCtrl+Z"));
         QCOMPARE(w()->windowTitle(), QString("Talvira Patience 1.01"));
     }
 
@@ -197,6 +207,86 @@ class MainWindowTest : public QObject, public test::QtGame {
         QTest::keyClick(w()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(int(foundation.Count), 0);
         QCOMPARE(int(column.Count), 1);
+    }
+
+    // Ctrl+N and Ctrl+Z after each way the keyboard can use the menus: both must still run
+    // their commands, whatever the menu bar kept of the keyboard.
+    void ctrlNAndCtrlZWorkAfterKeyboardUseOfTheMenus_data() {
+        QTest::addColumn<QList<int>>("keys");  // key | modifiers, sent in order to the window
+        const int alt = int(Qt::AltModifier);
+        QTest::newRow("Alt+O, Escape, Escape")
+            << QList<int>{Qt::Key_O | alt, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("Alt+F, Escape, Escape")
+            << QList<int>{Qt::Key_F | alt, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("Alt+H, Right, Escape, Escape")
+            << QList<int>{Qt::Key_H | alt, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("Alt+O, Escape: the menu bar keeps the focus")
+            << QList<int>{Qt::Key_O | alt, Qt::Key_Escape};
+        QTest::newRow("Alt alone: the menu bar takes the focus") << QList<int>{Qt::Key_Alt};
+        QTest::newRow("Alt+D, Down, Return: a command chosen by keyboard")
+            << QList<int>{Qt::Key_D | alt, Qt::Key_Down, Qt::Key_Return};
+    }
+
+    void ctrlNAndCtrlZWorkAfterKeyboardUseOfTheMenus() {
+        QFETCH(QList<int>, keys);
+        for (char c : QByteArray("reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
+        Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
+        const Pile& column = g->model.Piles[FirstColumn];
+        const Pile& foundation = g->model.Piles[FirstFoundation];
+        QTest::mouseDClick(w()->windowHandle(), Qt::LeftButton, {},
+                           OnWindow(column.X + 10, column.Y + 10));
+        QCOMPARE(int(foundation.Count), 1);
+
+        for (int key : keys) {
+            // Keys go where the application sends them: to a menu that is open, else the window.
+            QWidget* popup = QApplication::activePopupWidget();
+            QWidget* target = popup ? popup : w();
+            QTest::keyClick(target, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // No Shuffle Game chosen by keyboard dealt anew: make the move again, without input
+        // that would take the keyboard from the menu bar.
+        if (foundation.Count == 0) AutoMoveToFoundation(*g, column.X + 10, column.Y + 10);
+        QCOMPARE(int(foundation.Count), 1);
+        prompts.clear();
+        QTest::keyClick(w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(foundation.Count), 0);
+        answers = {MsgResult::No};
+        QTest::keyClick(w(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(prompts.size(), size_t(1));
+        QCOMPARE(prompts[0].Title, QString("Start New Game?"));
+    }
+
+    void ctrlNAndCtrlZWorkWhilePausedAndCtrlNDuringADrag() {
+        Find<QAction>(mnuDebugNoshuffle)->trigger();
+        const Pile& column = g->model.Piles[FirstColumn];
+        const Pile& foundation = g->model.Piles[FirstFoundation];
+        QTest::mouseDClick(w()->windowHandle(), Qt::LeftButton, {},
+                           OnWindow(column.X + 10, column.Y + 10));
+        QCOMPARE(int(foundation.Count), 1);
+
+        QTest::keyClick(w(), Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QTest::keyClick(w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(foundation.Count), 0);
+        answers = {MsgResult::No};
+        QTest::keyClick(w(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(prompts.size(), size_t(1));
+        QTest::keyClick(w(), Qt::Key_P);
+        QVERIFY(!g->shell.Paused);
+
+        // A card held: the question comes, and No puts the card back on its column.
+        const Pile& last = g->model.Piles[LastColumn];
+        const int count = last.Count;
+        QTest::mousePress(w()->windowHandle(), Qt::LeftButton, {},
+                          OnWindow(last.X + 10, last.Y + (count - 1) * FanStep + 10));
+        QCOMPARE(int(g->play.DragCount), 1);
+        answers = {MsgResult::No};
+        QTest::keyClick(w(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(prompts.size(), size_t(2));
+        QCOMPARE(int(g->play.DragCount), 0);
+        QCOMPARE(int(last.Count), count);
     }
 
     void everyKeyEndsTheCelebrationAlsoOneWithoutACode() {
@@ -283,6 +373,35 @@ class MainWindowTest : public QObject, public test::QtGame {
         QCOMPARE(ScreenBoard(), before);
     }
 
+    // A window manager applies a move some time after it is asked for: the pointer events
+    // meanwhile are relative to where the window really is. The window follows the pointer's
+    // travel since the press exactly, however late each move lands.
+    void windowDragFollowsThePointerWhileMovesLag() {
+        const QPoint press(20, g->shell.BoardHeight - 20);  // empty board
+        const QPoint start = w()->pos();
+        const QPoint boardOnScreen = board()->mapToGlobal(QPoint(0, 0));
+        auto send = [&](QEvent::Type type, QPoint local, QPoint onScreenAt, Qt::MouseButtons held) {
+            // `onScreenAt`: where the window really is when the event happens.
+            const QPoint global = onScreenAt - start + boardOnScreen + local;
+            QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(board(), &event);
+        };
+        send(QEvent::MouseButtonPress, press, start, Qt::LeftButton);
+        QCOMPARE(int(g->play.PressedButton), int(PressedWindowDrag));
+        const QPoint step(-100, 60);
+        // No move has landed yet: the pointer has gone one step, then two.
+        send(QEvent::MouseMove, press + step, start, Qt::LeftButton);
+        QCOMPARE(w()->pos(), start + step);
+        send(QEvent::MouseMove, press + 2 * step, start, Qt::LeftButton);
+        QCOMPARE(w()->pos(), start + 2 * step);
+        // The first move lands; the pointer goes a third step.
+        send(QEvent::MouseMove, press + 2 * step, start + step, Qt::LeftButton);
+        QCOMPARE(w()->pos(), start + 3 * step);
+        send(QEvent::MouseButtonRelease, press + 2 * step, start + step, Qt::NoButton);
+        QVERIFY(!g->play.Dragging);
+        QCOMPARE(w()->pos(), start + 3 * step);
+    }
+
     void drawingIntoTheWindowShowsAtOnce() {
         // A loop that processes no events, like the glide back: every step must reach the
         // screen by itself.
@@ -309,6 +428,32 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(!g->shell.Paused);
         board()->update();
         QTRY_COMPARE(ScreenBoard().pixel(spot), shown);
+    }
+
+    // The toolkit serves an uncovered part of the window from its own copy, without a paint
+    // event: while paused that part must show blank all the same, and the rest stays as it was.
+    void uncoveredPartWhilePausedShowsBlank() {
+        const Pile& column = g->model.Piles[FirstColumn];
+        const Pile& last = g->model.Piles[LastColumn];
+        const QPoint covered(column.X + 5, column.Y + 5);
+        const QPoint untouched(last.X + 5, last.Y + 5);
+        const QImage before = ScreenBoard();
+        QVERIFY(before.pixel(covered) != qRgb(0, 0, 0));
+
+        QTest::keyClick(w()->windowHandle(), Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        const QRect uncovered(board()->mapTo(w(), QPoint(column.X, column.Y)), QSize(100, 100));
+        QExposeEvent expose{QRegion(uncovered)};
+        QApplication::sendEvent(w()->windowHandle(), &expose);
+        QTRY_COMPARE(ScreenBoard().pixel(covered), qRgb(0, 0, 0));
+        QCOMPARE(ScreenBoard().pixel(untouched), before.pixel(untouched));
+
+        // Not paused, the toolkit's own copy serves: no repaint of the board is needed.
+        QTest::keyClick(w()->windowHandle(), Qt::Key_P);
+        board()->update();
+        QTRY_COMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
+        QApplication::sendEvent(w()->windowHandle(), &expose);
+        QCOMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
     }
 
     void typedPhraseRevealsTheDebugMenu() {
