@@ -11,7 +11,8 @@
 # compositor of an Xvfb), mutter-xwayland and mutter-wayland (mutter as a nested Wayland
 # compositor inside an Xvfb, the game on its XWayland or on native Wayland), sway-xwayland and
 # sway-wayland (sway headless, the same two ways). --quick runs xvfb and mutter-x11 only.
-# --keep keeps the logs and screenshots (they are kept anyway when a check fails). Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
+# --keep keeps the logs and screenshots (they are kept anyway when a check fails).
+# Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
 # The game is build/bin/vesksol (built when missing), or $VESKSOL.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -295,6 +296,44 @@ differ() {
         -colorspace gray -threshold 3% -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || echo 0
 }
 
+# Shoots the screen into AFTER until at least MIN pixels of the rectangle (W H X Y) differ from
+# BEFORE, for 6 s at most (the machine may be busy); prints the count.
+wait_change() {
+    local before=$1 after=$2 min=$3 n=0 end=$((SECONDS + 6))
+    shift 3
+    while :; do
+        shot "$after"
+        n=$(differ "$before" "$after" "$@")
+        [ "${n:-0}" -ge "$min" ] || [ $SECONDS -ge $end ] && break
+        sleep 0.3
+    done
+    echo "${n:-0}"
+}
+# The same until at most MAX pixels differ.
+wait_same() {
+    local before=$1 after=$2 max=$3 n=0 end=$((SECONDS + 6))
+    shift 3
+    while :; do
+        shot "$after"
+        n=$(differ "$before" "$after" "$@")
+        [ "${n:-99999}" -le "$max" ] || [ $SECONDS -ge $end ] && break
+        sleep 0.3
+    done
+    echo "${n:-99999}"
+}
+# The window's origin once it has stayed put for a moment (a window manager may still be moving it).
+settled_origin() {
+    local a b end=$((SECONDS + 5))
+    a=$(window_origin)
+    while :; do
+        sleep 0.3
+        b=$(window_origin)
+        [ "$a" = "$b" ] || [ $SECONDS -ge $end ] && break
+        a=$b
+    done
+    echo "$b"
+}
+
 # The box around the pixels that differ between two screenshots within a rectangle, in screen
 # coordinates: "X Y W H", or nothing when none differ.
 changed_box() {
@@ -383,10 +422,8 @@ run_checks() {
     read -r OX OY <<<"$(window_origin)"
     shot "$DIR/stock-before.png"
     pointer_click $(at $STOCK_X $STOCK_Y)
-    sleep 0.7
-    shot "$DIR/stock-after.png"
     local n
-    n=$(differ "$DIR/stock-before.png" "$DIR/stock-after.png" "${WASTE_BOX[0]}" "${WASTE_BOX[1]}" \
+    n=$(wait_change "$DIR/stock-before.png" "$DIR/stock-after.png" 500 "${WASTE_BOX[0]}" "${WASTE_BOX[1]}" \
         $((OX + WASTE_BOX[2])) $((OY + MENU_BAR + WASTE_BOX[3])))
     if [ "${n:-0}" -gt 500 ]; then
         pass "a stock press draws a card ($n pixels of the waste changed)"
@@ -401,7 +438,7 @@ run_checks() {
         read -r x0 y0 <<<"$(window_origin)"
         OX=$x0 OY=$y0
         pointer_drag $(at $EMPTY_X $EMPTY_Y) "$dx" "$dy"
-        if ! read -r x1 y1 <<<"$(window_origin)" || [ -z "$x1" ]; then
+        if ! read -r x1 y1 <<<"$(settled_origin)" || [ -z "$x1" ]; then
             good=0
             moves+=" ($dx,$dy): window lost;"
             continue
@@ -424,7 +461,8 @@ run_checks() {
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/menu-before.png"
     pointer_click $((OX + FILE_TITLE_X)) $((OY + 9))
-    sleep 0.5
+    wait_change "$DIR/menu-before.png" "$DIR/menu-after.png" 100 646 $((MENU_BAR - 2)) "$OX" $((OY + 1)) >/dev/null
+    sleep 0.3
     shot "$DIR/menu-after.png"
     local title popup tx tw px py
     # The title, lit up in the menu bar, and the popup: what changed below the menu bar, anywhere
@@ -452,11 +490,9 @@ run_checks() {
     # Ctrl+N after Alt+O, Escape, Escape: the "Start New Game?" box.
     shot "$DIR/ctrln-before.png"
     keys alt+o Escape Escape ctrl+n
-    sleep 0.8
-    shot "$DIR/ctrln-after.png"
+    n=$(wait_change "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" 3000 300 150 $((OX + 173)) $((OY + 190)))
     local titled=""
     window_titled "Start New Game?" && titled="; a window titled \"Start New Game?\""
-    n=$(differ "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" 300 150 $((OX + 173)) $((OY + 190)))
     if [ "${n:-0}" -gt 3000 ]; then
         pass "Ctrl+N after Alt+O, Escape, Escape shows the box ($n pixels over the board changed$titled)"
     else
@@ -470,16 +506,13 @@ run_checks() {
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/undo-0.png"
     pointer_click $(at $ACE_X $ACE_Y) double
-    sleep 1.5
-    shot "$DIR/undo-1.png"
     local cx=$((OX + COLUMN1_BOX[2])) cy=$((OY + MENU_BAR + COLUMN1_BOX[3]))
     local moved
-    moved=$(differ "$DIR/undo-0.png" "$DIR/undo-1.png" "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+    moved=$(wait_change "$DIR/undo-0.png" "$DIR/undo-1.png" 1000 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+    sleep 1 # the card's flight to its foundation
     keys alt+f Escape Escape ctrl+z
-    sleep 1
-    shot "$DIR/undo-2.png"
     local back
-    back=$(differ "$DIR/undo-0.png" "$DIR/undo-2.png" "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+    back=$(wait_same "$DIR/undo-0.png" "$DIR/undo-2.png" 50 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
     if [ "${moved:-0}" -lt 1000 ]; then
         fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (the double-click moved nothing: $moved pixels)"
     elif [ "${back:-99999}" -lt 50 ]; then
