@@ -411,7 +411,9 @@ run_checks() {
         pass "window appears (client area at $OX,$OY${shell:+, through $shell})"
     fi
 
-    # A known deal: Debug > No Shuffle Game, chosen with the mouse.
+    # A known deal: Debug > No Shuffle Game, chosen with the mouse. A click on the status bar first
+    # gives the window the keyboard where the compositor has not (sway's XWayland).
+    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
     type_text "reveal the tools"
     pointer_click $((OX + DEBUG_TITLE_X)) $((OY + 9))
     sleep 0.4
@@ -506,6 +508,7 @@ run_checks() {
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/undo-0.png"
     pointer_click $(at $ACE_X $ACE_Y) double
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300)) # a drawn pointer is no part of the board
     local cx=$((OX + COLUMN1_BOX[2])) cy=$((OY + MENU_BAR + COLUMN1_BOX[3]))
     local moved
     moved=$(wait_change "$DIR/undo-0.png" "$DIR/undo-1.png" 1000 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
