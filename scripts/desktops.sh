@@ -170,13 +170,23 @@ wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
     done
 }
 
-# An Xvfb on a free display, 1280x1024; sets XD to its display.
+# An Xvfb on a free display, 1280x1024; sets XD to its display. Free means neither a lock file nor
+# a listening socket, abstract ones included: an X server of another folder namespace, or one
+# still ending, can hold the abstract socket of a display whose lock file is gone, and clients
+# try that one first.
 start_xvfb() {
-    local fdfile=$DIR/xvfb.display
-    start "$DIR/xvfb.log" bash -c "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>'$fdfile'"
-    wait_for 10 test -s "$fdfile" || return 1
-    XD=:$(cat "$fdfile")
-    wait_for 10 env DISPLAY="$XD" xdpyinfo
+    local n
+    for n in $(seq 90 189); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix && continue
+        # -noreset: a server that resets when its last client (the probe below) leaves refuses
+        # connections for that moment.
+        start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset
+        XD=:$n
+        wait_for 10 env DISPLAY="$XD" xdpyinfo && return 0
+        kill -TERM -- "-${PGIDS[-1]}" 2>/dev/null # another server took it meanwhile
+    done
+    return 1
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -199,7 +209,7 @@ pointer_click() { # pointer_click X Y [double]
         sleep 0.1
         if [ "${3:-}" = double ]; then in_x11 click --repeat 2 --delay 80 1; else in_x11 click 1; fi
     else
-        in_wl move "$1" "$2" "$([ "${3:-}" = double ] && echo dclick || echo click)"
+        in_wl move "$1" "$2" sleep 150 "$([ "${3:-}" = double ] && echo dclick || echo click)"
     fi
     sleep 0.3
 }
@@ -352,6 +362,7 @@ STOCK_X=57 STOCK_Y=$((30 + 52))    # the middle of the stock
 WASTE_BOX=(170 104 100 30)         # W H X Y of the waste and its draw-three fan
 ACE_X=132 ACE_Y=$((164 + 52))      # column 1's one card, an ace in the unshuffled deal
 COLUMN1_BOX=(64 104 100 164)
+TABLEAU_BOX=(514 236 100 164)
 EMPTY_X=40 EMPTY_Y=300             # empty board: left of the columns, below the stock
 DEBUG_TITLE_X=127 DEBUG_ITEM_Y=53  # Debug's title and, under it, No Shuffle Game (window pixels)
 FILE_TITLE_X=18
@@ -378,6 +389,18 @@ stop_game() {
     GAME_PID=
 }
 
+# Types the phrase that shows the Debug menu, until its title appears in the menu bar (keys sent
+# while XWayland takes a new keyboard's keymap can be lost); $DIR/reveal-before.png is the menu bar
+# before, $DIR/reveal-after.png after.
+reveal_debug() {
+    local try
+    for try in 1 2 3; do
+        type_text "reveal the tools"
+        [ "$(wait_change "$DIR/reveal-before.png" "$DIR/reveal-after.png" 50 646 $((MENU_BAR - 2)) "$OX" \
+            $((OY + 1)))" -ge 50 ] && break
+    done
+}
+
 # Board point (bx, by) to input coordinates, from the window's origin OX OY.
 at() { echo $((OX + $1)) $((OY + MENU_BAR + $2)); }
 
@@ -392,7 +415,8 @@ run_checks() {
     if [ -z "$origin" ]; then
         fail "window appears (none within 20 s; see $DIR/game-1.log)"
         local c
-        for c in "a stock press draws a card" "the board drag follows the pointer" \
+        for c in "a menu item chosen with the mouse runs" "a stock press draws a card" \
+            "the board drag follows the pointer" \
             "File menu opens under its title" "Ctrl+N after Alt+O, Escape, Escape" \
             "Ctrl+Z after Alt+F, Escape, Escape"; do
             fail "$c (not run: no window)"
@@ -414,17 +438,34 @@ run_checks() {
     # A known deal: Debug > No Shuffle Game, chosen with the mouse. A click on the status bar first
     # gives the window the keyboard where the compositor has not (sway's XWayland).
     pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
-    type_text "reveal the tools"
+    shot "$DIR/reveal-before.png"
+    reveal_debug
+    shot "$DIR/deal-before.png"
     pointer_click $((OX + DEBUG_TITLE_X)) $((OY + 9))
     sleep 0.4
+    shot "$DIR/debug-menu.png"
     pointer_click $((OX + DEBUG_TITLE_X + 40)) $((OY + DEBUG_ITEM_Y))
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    local n
+    n=$(wait_change "$DIR/deal-before.png" "$DIR/deal-after.png" 1000 "${TABLEAU_BOX[0]}" "${TABLEAU_BOX[1]}" \
+        $((OX + TABLEAU_BOX[2])) $((OY + MENU_BAR + TABLEAU_BOX[3])))
+    if [ "${n:-0}" -ge 1000 ]; then
+        pass "a menu item chosen with the mouse runs (Debug > No Shuffle Game deals anew)"
+    else
+        fail "a menu item chosen with the mouse runs (Debug > No Shuffle Game: the deal stayed)"
+        # The rest needs the known deal: chosen from the keyboard then (Alt+D, Down, Return), with
+        # the Debug menu shown again if the press chose another of its items.
+        shot "$DIR/reveal-before.png"
+        [ "$(differ "$DIR/reveal-before.png" "$DIR/reveal-after.png" 646 $((MENU_BAR - 2)) "$OX" \
+            $((OY + 1)))" -lt 50 ] || reveal_debug
+        keys alt+d Down Return
+    fi
     sleep 1
 
     # A press on the stock draws a card onto the waste.
     read -r OX OY <<<"$(window_origin)"
     shot "$DIR/stock-before.png"
     pointer_click $(at $STOCK_X $STOCK_Y)
-    local n
     n=$(wait_change "$DIR/stock-before.png" "$DIR/stock-after.png" 500 "${WASTE_BOX[0]}" "${WASTE_BOX[1]}" \
         $((OX + WASTE_BOX[2])) $((OY + MENU_BAR + WASTE_BOX[3])))
     if [ "${n:-0}" -gt 500 ]; then
@@ -489,7 +530,11 @@ run_checks() {
     sleep 0.3
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
 
-    # Ctrl+N after Alt+O, Escape, Escape: the "Start New Game?" box.
+    # Ctrl+N after Alt+O, Escape, Escape: the "Start New Game?" box. First a click on the status
+    # bar, as a player's hand comes back to the window: under mutter on Wayland the window is left
+    # without the keyboard when its menu is closed by a click on the title.
+    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/ctrln-before.png"
     keys alt+o Escape Escape ctrl+n
     n=$(wait_change "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" 3000 300 150 $((OX + 173)) $((OY + 190)))
@@ -517,7 +562,7 @@ run_checks() {
     local back
     back=$(wait_same "$DIR/undo-0.png" "$DIR/undo-2.png" 50 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
     if [ "${moved:-0}" -lt 1000 ]; then
-        fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (the double-click moved nothing: $moved pixels)"
+        fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (a double-click on column 1's card moved nothing: $moved pixels)"
     elif [ "${back:-99999}" -lt 50 ]; then
         pass "Ctrl+Z after Alt+F, Escape, Escape undoes a move (the ace is back on column 1)"
     else

@@ -126,8 +126,8 @@ static void SetUpKeyboard(void) {
     keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboardManager, seat);
     zwp_virtual_keyboard_v1_keymap(keyboard, KeymapFormatXkbV1, fd, (uint32_t)size);
     // The compositor hands the new keymap to the focused client, with a leave and an enter; keys
-    // sent at once can arrive before the client has taken it.
-    Settle(200);
+    // sent at once can arrive before the client has taken it (XWayland compiles it anew first).
+    Settle(500);
     close(fd);
 }
 
