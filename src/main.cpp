@@ -7,6 +7,7 @@
 
 #include "game.h"
 #include "platform/display_platform.h"
+#include "qt/end_signals.h"
 #include "qt/platform_start.h"
 #include "qt/qt_toolkit.h"
 #include "shell/startup.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     vesk::QtToolkit toolkit;
     vesk::Game game(toolkit);
     toolkit.Attach(game);
+    vesk::EndSignalWatch endSignals(game);  // a logout, a closed terminal or Ctrl+C: File > Exit
     if (!vesk::Main(game)) return 0;
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace vesk {
 
@@ -12,6 +13,8 @@ constexpr const char* kGeneralSection = "General";
 constexpr const char* kHexDigits = "0123456789ABCDEF";
 constexpr const char* kBlanks = " \t";
 constexpr char32_t kReplacement = 0xFFFD;
+// Some editors begin a UTF-8 file with the byte-order mark; it is no part of the first line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& text) {
     const size_t first = text.find_first_not_of(kBlanks);
@@ -168,7 +171,7 @@ std::string IniText::UnescapeName(const std::string& written) {
 IniText IniText::Parse(const std::string& text) {
     IniText ini;
     std::string section;
-    size_t start = 0;
+    size_t start = text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

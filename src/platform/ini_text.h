@@ -12,7 +12,8 @@ namespace vesk {
 class IniText {
   public:
     // Reads what it can; a line that is neither a section, a "key=value" line, a comment nor
-    // empty is skipped.
+    // empty is skipped. Lines end in LF or CR LF, the last one perhaps in neither; a UTF-8
+    // byte-order mark before the first line is skipped.
     static IniText Parse(const std::string& text);
     std::string Format() const;
 

@@ -1,12 +1,15 @@
 #include "platform/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace vesk {
 
@@ -14,6 +17,12 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0600;       // the settings are the user's own
 constexpr mode_t kNewDirectoryMode = 0777;  // narrowed by the umask, as any new folder
+// mkostemp puts six letters or digits in place of the X's.
+constexpr const char* kTemporarySuffix = "XXXXXX";
+constexpr size_t kTemporaryRandomLength = 6;
+// A temporary file removed by another save's clean-up between its creation and its lock is
+// made anew; this many times at most.
+constexpr int kTemporaryAttempts = 3;
 
 std::string Failure(const std::string& what, int error) {
     return what + ": " + std::strerror(error);
@@ -93,25 +102,94 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The start of the temporary files' names for a file named `name`.
+std::string TemporaryPrefix(const std::string& name) {
+    return "." + name + ".";
+}
+
+bool IsLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether `entry` is named as the temporary files of a file named `name` are.
+bool IsTemporaryNameFor(const std::string& entry, const std::string& name) {
+    const std::string prefix = TemporaryPrefix(name);
+    if (entry.size() != prefix.size() + kTemporaryRandomLength || entry.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
+        if (!IsLetterOrDigit(entry[i])) return false;
+    }
+    return true;
+}
+
+// Removes the temporary files of saves of `name` that were killed half-way; see ReplaceFile.
+void RemoveStaleTemporaries(const std::string& directory, const std::string& name) {
+    DIR* listing = opendir(directory.c_str());
+    if (listing == nullptr) return;
+    const int dir = dirfd(listing);
+    std::vector<std::string> candidates;
+    while (const dirent* entry = readdir(listing)) {
+        if (IsTemporaryNameFor(entry->d_name, name)) candidates.emplace_back(entry->d_name);
+    }
+    for (const std::string& candidate : candidates) {
+        // Never through a link, never blocking on what is not a regular file.
+        const int fd = openat(dir, candidate.c_str(),
+                              O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) continue;
+        struct stat opened {};
+        struct stat named {};
+        // The lock is free only when no save holds it; the name must still be this very file.
+        if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(dir, candidate.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            unlinkat(dir, candidate.c_str(), 0);
+        }
+        close(fd);
+    }
+    closedir(listing);
+}
+
+// Makes a new temporary file for `target` and locks it; -1 (with errno) when none can be made.
+int MakeLockedTemporary(const std::string& directory, const std::string& name,
+                        std::string& temporary) {
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temporary = directory + "/" + TemporaryPrefix(name) + kTemporarySuffix;
+        const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        // Held until the file is closed, after its rename. Where the file system has no locks,
+        // the file goes unlocked, and no clean-up can take a lock to remove it either.
+        flock(fd, LOCK_EX);
+        // Another save's clean-up may have removed it in the moment before the lock.
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 // Writes a new file beside `target` and renames it over `target`.
 std::string WriteAndRename(const std::string& target, mode_t mode, const std::string& bytes) {
     const std::string directory = DirectoryOf(target);
-    std::string temporary = directory + "/." + NameOf(target) + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    RemoveStaleTemporaries(directory, NameOf(target));
+    std::string temporary;
+    const int fd = MakeLockedTemporary(directory, NameOf(target), temporary);
     if (fd < 0) return Failure("cannot create a file in " + directory, errno);
 
     std::string problem;
     if (!WriteAll(fd, bytes) || fsync(fd) != 0 || fchmod(fd, mode) != 0) {
         problem = Failure("cannot write " + temporary, errno);
     }
-    if (close(fd) != 0 && problem.empty()) problem = Failure("cannot write " + temporary, errno);
+    // Renamed while still locked, so that no clean-up can take it away first.
     if (problem.empty() && rename(temporary.c_str(), target.c_str()) != 0) {
         problem = Failure("cannot replace " + target, errno);
     }
-    if (!problem.empty()) {
-        unlink(temporary.c_str());
-        return problem;
-    }
+    if (!problem.empty()) unlink(temporary.c_str());
+    // Its content reached the disk with the fsync above; closing releases the lock.
+    close(fd);
+    if (!problem.empty()) return problem;
     // The rename itself reaches the disk with the directory.
     const int dir = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -122,6 +200,17 @@ std::string WriteAndRename(const std::string& target, mode_t mode, const std::st
 }
 
 }  // namespace
+
+int OpenRegularFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 SmallFile ReadSmallFile(const std::string& path, size_t maxBytes) {
     SmallFile file;

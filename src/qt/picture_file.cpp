@@ -1,10 +1,14 @@
 #include "qt/picture_file.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/safe_file.h"
 
 namespace vesk {
 
@@ -61,12 +65,34 @@ bool IsTruncatedBmp(QFile& file) {
     return file.size() < needed;
 }
 
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
 }  // namespace
 
 DecodedPicture DecodePictureFile(const std::string& path) {
     DecodedPicture picture;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly) || IsTruncatedBmp(file)) return picture;
+    // Opened by its bytes, as they are (a folder name need not be valid UTF-8), and decoded
+    // straight from the open file. The file object is done with the descriptor before it closes.
+    const Descriptor fd(OpenRegularFile(path));
+    if (fd.Get() < 0) return picture;
+    QFile file;
+    if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
+        IsTruncatedBmp(file)) {
+        return picture;
+    }
     // Set once, before the first picture: start-up decodes on two threads.
     static const bool limited = [] {
         QImageReader::setAllocationLimit(kAllocationLimitMb);

@@ -1,15 +1,13 @@
 #include "qt/qt_toolkit.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +21,7 @@
 #include "qt/data_files.h"
 #include "qt/device_scale_watch.h"
 #include "qt/game_menus.h"
+#include "qt/help_browser.h"
 #include "qt/layout_window.h"
 #include "qt/main_window.h"
 #include "qt/program_end.h"
@@ -173,7 +172,7 @@ MsgResult QtToolkit::MessageBox(const std::string& text, const std::string& titl
     return messagePrompt ? messagePrompt(parent, request) : ShowMessageBox(parent, request);
 }
 
-QString QtToolkit::HelpFile() {
+std::string QtToolkit::HelpFile() {
     const std::string dataPath = game_ && !game_->shell.DataPath.empty()
                                      ? game_->shell.DataPath
                                      : MakeDataPath(ProgramDirectory());
@@ -183,25 +182,23 @@ QString QtToolkit::HelpFile() {
     for (const std::string& name :
          {"help/index." + language + ".html", std::string("help/index.html")}) {
         const std::string found = ResolvePathCaseInsensitive(dataPath + name);
-        if (!found.empty()) return QString::fromStdString(found);
+        if (!found.empty()) return found;
     }
     return {};
 }
 
 void QtToolkit::OpenHelp() {
-    const QString file = HelpFile();
-    if (file.isEmpty()) {
+    const std::string file = HelpFile();
+    if (file.empty()) {
         MessageBox("The help file could not be found.", "", MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     if (!help_) {
-        help_ = std::make_unique<QTextBrowser>();
-        help_->setObjectName("HelpWindow");
-        help_->setOpenExternalLinks(true);
+        help_ = std::make_unique<HelpBrowser>();
         help_->resize(kHelpWidth, kHelpHeight);
     }
     help_->setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    help_->setSource(QUrl::fromLocalFile(file));
+    help_->ShowPage(file);
     help_->show();
     help_->raise();
     help_->activateWindow();
@@ -252,7 +249,9 @@ std::string QtToolkit::UserName() {
 
 bool QtToolkit::FileExists(const std::string& path) {
     const std::string found = ResolvePathCaseInsensitive(path);
-    return !found.empty() && QFileInfo(QString::fromStdString(found)).isFile();
+    // The path's bytes as they are: a folder name need not be valid UTF-8.
+    struct stat st {};
+    return !found.empty() && stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::optional<std::vector<uint8_t>> QtToolkit::ReadFileBytes(const std::string& path) {

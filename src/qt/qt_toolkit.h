@@ -12,11 +12,10 @@
 #include "qt/startup_prefetch.h"
 #include "toolkit.h"
 
-class QTextBrowser;
-
 namespace vesk {
 
 struct Game;
+class HelpBrowser;
 class MainWindow;
 
 class QtToolkit : public Toolkit {
@@ -27,7 +26,7 @@ class QtToolkit : public Toolkit {
     // The game whose handlers the window calls; set before the game's Main runs.
     void Attach(Game& game) { game_ = &game; }
     MainWindow* Window() const { return window_.get(); }
-    QTextBrowser* HelpWindow() const { return help_.get(); }
+    HelpBrowser* HelpWindow() const { return help_.get(); }
 
     // Tests: answers message boxes instead of the modal QMessageBox.
     static MessagePrompt messagePrompt;
@@ -87,7 +86,7 @@ class QtToolkit : public Toolkit {
     [[noreturn]] void EndProgram() override;
 
   private:
-    QString HelpFile();
+    std::string HelpFile();  // the help page to show, as bytes; "" when there is none
     QPoint WindowPosition() const;
     // Writes the settings file now; a failure is reported, and the file keeps its last good
     // content.
@@ -95,7 +94,7 @@ class QtToolkit : public Toolkit {
 
     Game* game_ = nullptr;
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<QTextBrowser> help_;
+    std::unique_ptr<HelpBrowser> help_;
     SettingsStore settings_;
     QObject flushTimerOwner_;  // the settings are written once the current handler is done
     bool flushPending_ = false;

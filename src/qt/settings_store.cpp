@@ -1,9 +1,9 @@
 #include "qt/settings_store.h"
 
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "platform/safe_file.h"
+#include "platform/user_folders.h"
 
 namespace vesk {
 
@@ -15,8 +15,10 @@ std::string SettingsStore::GroupName(const std::string& section) {
 }
 
 std::string SettingsStore::FilePath(const std::string& app) {
-    const std::string folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    // The folder as the bytes the system gives, never through a text type that would replace
+    // what is not valid UTF-8.
+    const std::string folder = UserConfigFolder();
+    if (folder.empty()) return {};
     return folder + "/" + app + "/" + app + ".ini";
 }
 
@@ -25,6 +27,12 @@ SettingsStore::File& SettingsStore::For(const std::string& app) {
     File& file = it->second;
     if (added) {
         file.Path = FilePath(app);
+        if (file.Path.empty()) {
+            file.NotReplaceable =
+                "there is no folder for the settings: neither HOME nor the user's account names "
+                "a home folder";
+            return file;
+        }
         // Whatever cannot be read starts from the defaults: a missing key reads as its default.
         const SmallFile found = ReadSmallFile(file.Path, kMaxFileBytes);
         if (found.State == SmallFile::Status::Read) file.Text = IniText::Parse(found.Bytes);

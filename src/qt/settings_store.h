@@ -1,7 +1,8 @@
 #pragma once
 // The per-user settings store: one INI file per application in the user's config folder
-// ($XDG_CONFIG_HOME, or ~/.config), "<app>/<app>.ini". Values are read once, held in memory and
-// written back by Sync, which replaces the file whole or leaves it as it was.
+// ($XDG_CONFIG_HOME, or ~/.config; platform/user_folders.h), "<app>/<app>.ini". Values are read
+// once, held in memory and written back by Sync, which replaces the file whole or leaves it as it
+// was.
 #include <map>
 #include <string>
 
@@ -24,6 +25,7 @@ class SettingsStore {
 
     // A section name as a settings group: separators would nest groups, so they become '_'.
     static std::string GroupName(const std::string& section);
+    // The settings file's path, as bytes; empty when the user has no home folder.
     static std::string FilePath(const std::string& app);
 
   private:

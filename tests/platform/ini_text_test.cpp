@@ -47,5 +47,28 @@ TEST(IniTextTest, ReadsWhatItCanAndWritesItBackWhole) {
               "[General]\ntop=1\nsecond=2\n\n[%24Default%24]\nFront=3\n\n[%General]\nDeck=4\n");
 }
 
+TEST(IniTextTest, AByteOrderMarkLineEndsAndAnUnendedLastLineReadAlike) {
+    const char* files[] = {
+        "[tester]\nFront=2\nDeck=3\n",
+        "\xEF\xBB\xBF[tester]\nFront=2\nDeck=3\n",  // the mark some editors write
+        "\xEF\xBB\xBF[tester]\r\nFront=2\r\nDeck=3\r\n",
+        "[tester]\r\nFront=2\r\nDeck=3",  // no line end after the last line
+        "\xEF\xBB\xBF[tester]\r\nFront=2\r\nDeck=3",
+    };
+    for (const char* file : files) {
+        const IniText ini = IniText::Parse(file);
+        ASSERT_NE(ini.Find("tester", "Front"), nullptr) << file;
+        EXPECT_EQ(*ini.Find("tester", "Front"), "2") << file;
+        ASSERT_NE(ini.Find("tester", "Deck"), nullptr) << file;
+        EXPECT_EQ(*ini.Find("tester", "Deck"), "3") << file;
+        // Nothing else was read, and the file is written back without the mark.
+        EXPECT_EQ(ini.Format(), "[tester]\nFront=2\nDeck=3\n") << file;
+    }
+    // A mark before a key outside any section.
+    const IniText top = IniText::Parse("\xEF\xBB\xBFtop=1\n");
+    ASSERT_NE(top.Find("", "top"), nullptr);
+    EXPECT_EQ(*top.Find("", "top"), "1");
+}
+
 }  // namespace
 }  // namespace vesk

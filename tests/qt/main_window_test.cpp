@@ -19,6 +19,7 @@
 #include "platform/sound_player.h"
 #include "play/play.h"
 #include "qt/board_widget.h"
+#include "qt/help_browser.h"
 #include "qt/qt_toolkit.h"
 #include "shell/menus.h"
 #include "shell/startup.h"

@@ -2,6 +2,7 @@
 // desktop settings library's own form of the file.
 #include "qt/settings_store.h"
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -16,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game.h"
 #include "qt/qt_toolkit.h"
@@ -67,6 +70,20 @@ struct TinyFileSystem {
     }
 };
 
+// Sets or unsets an environment variable, by bytes, for the life of the object.
+class EnvironmentValue {
+  public:
+    EnvironmentValue(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    ~EnvironmentValue() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 }  // namespace
 
 class SettingsStoreTest : public QObject {
@@ -101,6 +118,43 @@ class SettingsStoreTest : public QObject {
         QVERIFY(QDir().mkpath(Folder()));
     }
     void cleanup() { dir.reset(); }
+
+    void theFileIsWhereTheXdgRulesPutIt_data() {
+        // An environment variable's value, or unset.
+        using Value = std::optional<std::string>;
+        QTest::addColumn<Value>("home");
+        QTest::addColumn<Value>("configHome");
+        QTest::addColumn<std::string>("folder");
+        const passwd* account = getpwuid(geteuid());
+        QVERIFY(account != nullptr);
+        const std::string accountHome = account->pw_dir;
+        const std::string rawHome = "/tmp/h\xFF\xFEme";  // not valid UTF-8: kept byte for byte
+        const Value unset;
+        QTest::newRow("config home set")
+            << Value("/home/p") << Value("/cfg/x") << std::string("/cfg/x");
+        QTest::newRow("config home relative: ignored")
+            << Value("/home/p") << Value("cfg") << std::string("/home/p/.config");
+        QTest::newRow("config home empty")
+            << Value("/home/p") << Value("") << std::string("/home/p/.config");
+        QTest::newRow("config home unset")
+            << Value("/home/p") << unset << std::string("/home/p/.config");
+        QTest::newRow("home of raw bytes") << Value(rawHome) << unset << rawHome + "/.config";
+        QTest::newRow("config home of raw bytes") << Value("/home/p") << Value(rawHome) << rawHome;
+        QTest::newRow("home unset: the account's") << unset << unset << accountHome + "/.config";
+        QTest::newRow("home empty: the account's")
+            << Value("") << unset << accountHome + "/.config";
+        QTest::newRow("home relative: the account's")
+            << Value("p") << unset << accountHome + "/.config";
+    }
+    void theFileIsWhereTheXdgRulesPutIt() {
+        QFETCH(std::optional<std::string>, home);
+        QFETCH(std::optional<std::string>, configHome);
+        QFETCH(std::string, folder);
+        const EnvironmentValue homeValue("HOME", home);
+        const EnvironmentValue configHomeValue("XDG_CONFIG_HOME", configHome);
+        const std::string path = SettingsStore::FilePath(kApp);
+        QVERIFY2(path == folder + "/VeskSol/VeskSol.ini", path.c_str());
+    }
 
     void aLinkToARegularFileIsSavedThroughAndKept() {
         const QString real = dir->path() + "/elsewhere.ini";

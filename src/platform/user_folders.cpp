@@ -1,0 +1,53 @@
+#include "platform/user_folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+namespace vesk {
+
+namespace {
+
+constexpr size_t kAccountBufferBytes = 16384;  // when the system names no size
+
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string AccountHomeFolder() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : kAccountBufferBytes);
+    passwd entry{};
+    passwd* found = nullptr;
+    // getpwuid_r rather than getpwuid: start-up reads files on other threads meanwhile.
+    while (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (found == nullptr || !IsAbsolute(found->pw_dir)) return {};
+    return found->pw_dir;
+}
+
+}  // namespace
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return WithoutTrailingSlashes(IsAbsolute(home) ? std::string(home) : AccountHomeFolder());
+}
+
+std::string UserConfigFolder() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (IsAbsolute(configHome)) return WithoutTrailingSlashes(configHome);
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    return (home == "/" ? std::string() : home) + "/.config";
+}
+
+}  // namespace vesk
