@@ -15,7 +15,7 @@
 # Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
 # The game is build/bin/vesksol (built when missing), or $VESKSOL.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 ROOT=$PWD
 
 ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland)
@@ -111,7 +111,8 @@ start() {
 # started on its own (XWayland, a session bus) and left behind.
 leftovers() {
     local pid rt
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+    for pid in /proc/[0-9]*; do
+        pid=${pid#/proc/}
         [ "$pid" = $$ ] && continue
         for rt in "${RUNTIMES[@]}"; do
             if { tr "\\0" "\\n" <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$rt"; then
@@ -222,10 +223,13 @@ pointer_drag() {
         sleep 0.1
         in_x11 mousedown 1
         sleep 0.15
+        # One xdotool for the whole motion, 8 ms a step as a mouse reports: a window manager
+        # that applies a move later than the next step must not make the window drift.
+        local -a steps=()
         for i in $(seq 1 20); do
-            in_x11 mousemove $((x + dx * i / 20)) $((y + dy * i / 20))
-            sleep 0.015
+            steps+=(mousemove $((x + dx * i / 20)) $((y + dy * i / 20)) sleep 0.008)
         done
+        in_x11 "${steps[@]}"
         sleep 0.1
         in_x11 mouseup 1
     else
@@ -393,8 +397,8 @@ stop_game() {
 # while XWayland takes a new keyboard's keymap can be lost); $DIR/reveal-before.png is the menu bar
 # before, $DIR/reveal-after.png after.
 reveal_debug() {
-    local try
-    for try in 1 2 3; do
+    local _
+    for _ in 1 2 3; do
         type_text "reveal the tools"
         [ "$(wait_change "$DIR/reveal-before.png" "$DIR/reveal-after.png" 50 646 $((MENU_BAR - 2)) "$OX" \
             $((OY + 1)))" -ge 50 ] && break
@@ -465,7 +469,9 @@ run_checks() {
     # A press on the stock draws a card onto the waste.
     read -r OX OY <<<"$(window_origin)"
     shot "$DIR/stock-before.png"
-    pointer_click $(at $STOCK_X $STOCK_Y)
+    local bx by
+    read -r bx by <<<"$(at $STOCK_X $STOCK_Y)"
+    pointer_click "$bx" "$by"
     n=$(wait_change "$DIR/stock-before.png" "$DIR/stock-after.png" 500 "${WASTE_BOX[0]}" "${WASTE_BOX[1]}" \
         $((OX + WASTE_BOX[2])) $((OY + MENU_BAR + WASTE_BOX[3])))
     if [ "${n:-0}" -gt 500 ]; then
@@ -480,7 +486,8 @@ run_checks() {
         read -r dx dy <<<"$step"
         read -r x0 y0 <<<"$(window_origin)"
         OX=$x0 OY=$y0
-        pointer_drag $(at $EMPTY_X $EMPTY_Y) "$dx" "$dy"
+        read -r bx by <<<"$(at $EMPTY_X $EMPTY_Y)"
+        pointer_drag "$bx" "$by" "$dx" "$dy"
         if ! read -r x1 y1 <<<"$(settled_origin)" || [ -z "$x1" ]; then
             good=0
             moves+=" ($dx,$dy): window lost;"
@@ -552,7 +559,8 @@ run_checks() {
     read -r OX OY <<<"$(window_origin)"
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/undo-0.png"
-    pointer_click $(at $ACE_X $ACE_Y) double
+    read -r bx by <<<"$(at $ACE_X $ACE_Y)"
+    pointer_click "$bx" "$by" double
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300)) # a drawn pointer is no part of the board
     local cx=$((OX + COLUMN1_BOX[2])) cy=$((OY + MENU_BAR + COLUMN1_BOX[3]))
     local moved
