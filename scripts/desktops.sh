@@ -310,6 +310,23 @@ differ() {
         -colorspace gray -threshold 3% -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || echo 0
 }
 
+# Pixels that differ between two screenshots outside the game's window, whose client area (menu
+# bar and board) has its top-left corner at (X, Y): a window of the game's own, such as a box,
+# that the compositor placed away from the board.
+differ_outside() { # differ_outside BEFORE AFTER X Y
+    local x=$3 y=$4 top=$(($4 - WINDOW_FRAME_TOP)) right=$(($3 + WINDOW_WIDTH)) bottom=$(($4 + WINDOW_HEIGHT))
+    local total=0 n
+    [ "$top" -gt 0 ] && n=$(differ "$1" "$2" 1280 "$top" 0 0) && total=$((total + n))
+    [ "$bottom" -lt 1024 ] && n=$(differ "$1" "$2" 1280 $((1024 - bottom)) 0 "$bottom") && total=$((total + n))
+    [ "$x" -gt 0 ] && n=$(differ "$1" "$2" "$x" $((bottom - top)) 0 "$top") && total=$((total + n))
+    [ "$right" -lt 1280 ] && n=$(differ "$1" "$2" $((1280 - right)) $((bottom - top)) "$right" "$top") &&
+        total=$((total + n))
+    echo "$total"
+}
+WINDOW_FRAME_TOP=40 # a title bar, at most
+WINDOW_WIDTH=646
+WINDOW_HEIGHT=524
+
 # Shoots the screen into AFTER until at least MIN pixels of the rectangle (W H X Y) differ from
 # BEFORE, for 6 s at most (the machine may be busy); prints the count.
 wait_change() {
@@ -545,12 +562,16 @@ run_checks() {
     shot "$DIR/ctrln-before.png"
     keys alt+o Escape Escape ctrl+n
     n=$(wait_change "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" 3000 300 150 $((OX + 173)) $((OY + 190)))
-    local titled=""
+    local titled="" away
     window_titled "Start New Game?" && titled="; a window titled \"Start New Game?\""
+    # A compositor that places windows itself may put the box away from the board.
+    away=$(differ_outside "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" "$OX" "$OY")
     if [ "${n:-0}" -gt 3000 ]; then
         pass "Ctrl+N after Alt+O, Escape, Escape shows the box ($n pixels over the board changed$titled)"
+    elif [ "${away:-0}" -gt 20000 ]; then
+        pass "Ctrl+N after Alt+O, Escape, Escape shows the box ($away pixels changed beside the window$titled)"
     else
-        fail "Ctrl+N after Alt+O, Escape, Escape shows the box (no box: $n pixels over the board changed)"
+        fail "Ctrl+N after Alt+O, Escape, Escape shows the box (no box: $n pixels over the board, $away beside the window changed)"
     fi
     keys Escape # No: the game goes on
     sleep 0.5
