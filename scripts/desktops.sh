@@ -1,0 +1,778 @@
+#!/usr/bin/env bash
+# Runs the real game under real window managers and compositors, headless on this machine, and
+# checks what a player sees there: the window appears, a press on the stock draws a card, a drag
+# of the empty board moves the window by the pointer's travel, menus open under their titles,
+# Ctrl+N and Ctrl+Z work after the menus were used from the keyboard, and on Wayland without Qt's
+# Wayland plugin the game says so in one line and ends with status 1.
+#
+#   scripts/desktops.sh [--quick] [--keep] [ENVIRONMENT...]
+#
+# Environments: xvfb (a bare X server), mutter-x11 (mutter as the X11 window manager and
+# compositor of an Xvfb), mutter-xwayland and mutter-wayland (mutter as a nested Wayland
+# compositor inside an Xvfb, the game on its XWayland or on native Wayland), sway-xwayland and
+# sway-wayland (sway headless, the same two ways). --quick runs xvfb and mutter-x11 only.
+# --keep keeps the logs and screenshots (they are kept anyway when a check fails).
+# Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
+# The game is build/bin/vesksol (built when missing), or $VESKSOL.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 2
+ROOT=$PWD
+
+ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland)
+QUICK_ENVS=(xvfb mutter-x11)
+envs=()
+keep=0
+for arg in "$@"; do
+    case "$arg" in
+    --quick) envs+=("${QUICK_ENVS[@]}") ;;
+    --keep) keep=1 ;;
+    -h | --help)
+        sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+        exit 0
+        ;;
+    *)
+        if [[ " ${ALL_ENVS[*]} " != *" $arg "* ]]; then
+            echo "desktops.sh: unknown environment '$arg' (known: ${ALL_ENVS[*]})" >&2
+            exit 2
+        fi
+        envs+=("$arg")
+        ;;
+    esac
+done
+[ ${#envs[@]} -eq 0 ] && envs=("${ALL_ENVS[@]}")
+wants() { [[ " ${envs[*]} " == *" $1"* ]]; }
+
+# ---------------------------------------------------------------------------------------------
+# What it needs: Debian packages (when missing), the game, and the input client for sway.
+packages=(xvfb xauth xdotool x11-utils imagemagick dbus)
+wants mutter && packages+=(mutter dbus-user-session qt6-wayland)
+wants sway && packages+=(sway grim xwayland jq qt6-wayland gcc libc6-dev pkg-config
+                         libwayland-dev libwayland-bin libxkbcommon-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    echo "Installing: ${missing[*]}"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}" \
+        >/dev/null || { echo "desktops.sh: apt-get install failed" >&2; exit 2; }
+fi
+
+if [ -z "${VESKSOL:-}" ]; then
+    VESKSOL=$ROOT/build/bin/vesksol
+    if [ ! -x "$VESKSOL" ] || [ ! -e "$ROOT/build/bin/FRONT.BMP" ]; then
+        scripts/build.sh build || exit 2
+    fi
+fi
+[ -x "$VESKSOL" ] || { echo "desktops.sh: no game at $VESKSOL" >&2; exit 2; }
+
+WLINPUT=$ROOT/build/wlinput/wlinput
+if wants sway; then
+    src=$ROOT/tools/wlinput
+    if [ ! -x "$WLINPUT" ] || [ -n "$(find "$src" -newer "$WLINPUT" 2>/dev/null)" ]; then
+        out=$(dirname "$WLINPUT")
+        mkdir -p "$out"
+        for p in virtual-pointer virtual-keyboard; do
+            wayland-scanner client-header "$src/$p.xml" "$out/$p-client-protocol.h" &&
+                wayland-scanner private-code "$src/$p.xml" "$out/$p-protocol.c" || exit 2
+        done
+        # shellcheck disable=SC2046
+        cc -std=c11 -O2 -Wall -Wextra -I"$out" -o "$WLINPUT" "$src/wlinput.c" \
+            "$out/virtual-pointer-protocol.c" "$out/virtual-keyboard-protocol.c" \
+            $(pkg-config --cflags --libs wayland-client xkbcommon) || exit 2
+    fi
+fi
+
+# ---------------------------------------------------------------------------------------------
+# Bookkeeping: results, and every process started here, ended at the end whatever happens.
+WORK=$(mktemp -d /tmp/vesksol-desktops.XXXXXX)
+chmod 755 "$WORK"
+passed=0
+failed=0
+PGIDS=()    # process groups started here (each background command runs in its own)
+RUNTIMES=() # runtime folders handed to compositors; their leftover processes are found by them
+XLOCKS=()   # X displays whose lock files a compositor made
+
+pass() { echo "PASS $ENV: $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL $ENV: $*"; failed=$((failed + 1)); }
+
+# Starts a command in the background, in its own process group; its output goes to LOG.
+start() {
+    local log=$1
+    shift
+    setsid "$@" >"$log" 2>&1 </dev/null &
+    PGIDS+=($!)
+}
+
+# The processes whose environment names one of the runtime folders made here: what a compositor
+# started on its own (XWayland, a session bus) and left behind.
+leftovers() {
+    local pid rt
+    for pid in /proc/[0-9]*; do
+        pid=${pid#/proc/}
+        [ "$pid" = $$ ] && continue
+        for rt in "${RUNTIMES[@]}"; do
+            if { tr "\\0" "\\n" <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$rt"; then
+                echo "$pid"
+            fi
+        done
+    done
+}
+
+stop_all() {
+    local g pid n
+    for g in "${PGIDS[@]}"; do kill -TERM -- "-$g" 2>/dev/null; done
+    for n in 1 2 3 4 5 6 7 8 9 10; do
+        local alive=0
+        for g in "${PGIDS[@]}"; do kill -0 -- "-$g" 2>/dev/null && alive=1; done
+        [ $alive -eq 0 ] && break
+        sleep 0.2
+    done
+    for g in "${PGIDS[@]}"; do kill -KILL -- "-$g" 2>/dev/null; done
+    if [ ${#RUNTIMES[@]} -gt 0 ]; then
+        for pid in $(leftovers); do kill -TERM "$pid" 2>/dev/null; done
+        sleep 0.3
+        for pid in $(leftovers); do kill -KILL "$pid" 2>/dev/null; done
+    fi
+    for g in "${PGIDS[@]}"; do wait "$g" 2>/dev/null; done
+    # A compositor killed before it could clean up leaves its X display's lock and socket.
+    for n in "${XLOCKS[@]}"; do
+        local owner
+        owner=$({ tr -d ' ' <"/tmp/.X$n-lock"; } 2>/dev/null)
+        if [ -n "$owner" ] && ! kill -0 "$owner" 2>/dev/null; then
+            rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+        fi
+    done
+    PGIDS=()
+    RUNTIMES=()
+    XLOCKS=()
+}
+
+finish() {
+    stop_all
+    if [ $keep -eq 1 ] || [ $failed -gt 0 ]; then
+        echo "Logs and screenshots: $WORK" >&2
+    else
+        rm -rf "$WORK"
+    fi
+}
+trap finish EXIT
+trap 'exit 130' INT TERM HUP
+
+wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
+    local end=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.2
+    done
+}
+
+# An Xvfb on a free display, 1280x1024; sets XD to its display. Free means neither a lock file nor
+# a listening socket, abstract ones included: an X server of another folder namespace, or one
+# still ending, can hold the abstract socket of a display whose lock file is gone, and clients
+# try that one first.
+start_xvfb() {
+    local n
+    for n in $(seq 90 189); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix && continue
+        # -noreset: a server that resets when its last client (the probe below) leaves refuses
+        # connections for that moment.
+        start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset
+        XD=:$n
+        wait_for 10 env DISPLAY="$XD" xdpyinfo && return 0
+        kill -TERM -- "-${PGIDS[-1]}" 2>/dev/null # another server took it meanwhile
+    done
+    return 1
+}
+
+# ---------------------------------------------------------------------------------------------
+# What differs between environments: how input is sent, how the window's place is read and how
+# the screen is shot. Positions are in the input's coordinates (the screen of the compositor).
+#   INPUT=x11 (xdotool on $IN_DISPLAY) | wl (wlinput on $WAYLAND_DISPLAY of the compositor)
+#   GEOM=x11 (xwininfo on $GAME_DISPLAY) | sway (swaymsg) | pixels (the board found on the screen)
+#   SHOT=x11 (import on $SHOT_DISPLAY) | grim
+
+in_x11() { DISPLAY=$IN_DISPLAY xdotool "$@"; }
+in_wl() { env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" -s 1280x1024 "$@"; }
+
+pointer_move() {
+    if [ "$INPUT" = x11 ]; then in_x11 mousemove "$1" "$2"; else in_wl move "$1" "$2"; fi
+    sleep 0.1
+}
+pointer_click() { # pointer_click X Y [double]
+    if [ "$INPUT" = x11 ]; then
+        in_x11 mousemove "$1" "$2"
+        sleep 0.1
+        if [ "${3:-}" = double ]; then in_x11 click --repeat 2 --delay 80 1; else in_x11 click 1; fi
+    else
+        in_wl move "$1" "$2" sleep 150 "$([ "${3:-}" = double ] && echo dclick || echo click)"
+    fi
+    sleep 0.3
+}
+# A drag with the left button from X,Y by DX,DY in 20 steps, with a pause after the press, as a
+# hand holds still for a moment before it moves.
+pointer_drag() {
+    local x=$1 y=$2 dx=$3 dy=$4 i
+    if [ "$INPUT" = x11 ]; then
+        in_x11 mousemove "$x" "$y"
+        sleep 0.1
+        in_x11 mousedown 1
+        sleep 0.15
+        # One xdotool for the whole motion, 8 ms a step as a mouse reports: a window manager
+        # that applies a move later than the next step must not make the window drift.
+        local -a steps=()
+        for i in $(seq 1 20); do
+            steps+=(mousemove $((x + dx * i / 20)) $((y + dy * i / 20)) sleep 0.008)
+        done
+        in_x11 "${steps[@]}"
+        sleep 0.1
+        in_x11 mouseup 1
+    else
+        in_wl move "$x" "$y" down sleep 150 glide $((x + dx)) $((y + dy)) 20 sleep 100 up
+    fi
+    sleep 0.6
+}
+keys() { # keys COMBO...: one after the other
+    local k
+    for k in "$@"; do
+        if [ "$INPUT" = x11 ]; then in_x11 key "$k"; else in_wl key "$k"; fi
+        sleep 0.3
+    done
+}
+type_text() {
+    if [ "$INPUT" = x11 ]; then in_x11 type --delay 40 "$1"; else in_wl type "$1"; fi
+    sleep 0.3
+}
+
+shot() { # shot FILE
+    if [ "$SHOT" = x11 ]; then
+        DISPLAY=$SHOT_DISPLAY import -window root "$1" 2>/dev/null
+    else
+        env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" grim "$1"
+    fi
+}
+
+# Runs an X client on the game's X display (with the key that display wants, if any).
+GAME_XAUTH=
+xgame() { env DISPLAY="$GAME_DISPLAY" XAUTHORITY="${GAME_XAUTH:-${XAUTHORITY:-}}" "$@"; }
+
+# The game's main window: its id on X11, or nothing.
+game_xwindow() {
+    xgame xdotool search --onlyvisible --name '^Talvira Solitaire' 2>/dev/null | head -1
+}
+
+# Prints "X Y" of the window's client area (the menu bar's top-left corner), or fails.
+window_origin() {
+    case "$GEOM" in
+    x11)
+        local id
+        id=$(game_xwindow)
+        [ -n "$id" ] || return 1
+        xgame xwininfo -id "$id" 2>/dev/null |
+            awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {if (x=="") exit 1; print x, y}'
+        ;;
+    sway)
+        env XDG_RUNTIME_DIR="$RT" SWAYSOCK="$SWAYSOCK" swaymsg -r -t get_tree 2>/dev/null |
+            jq -r '[.. | objects | select(.name? != null and (.name | startswith("Talvira Solitaire")) and (.pid? != null))][0]
+                   | "\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)"' 2>/dev/null | grep -E '^[0-9-]+ [0-9-]+$'
+        ;;
+    pixels)
+        # The board's textured green, found on the screen; the menu bar lies above it.
+        local f=$DIR/locate.png box
+        shot "$f" || return 1
+        box=$(convert "$f" -fuzz 5% -fill black +opaque "srgb(37,103,60)" -fill white -opaque "srgb(37,103,60)" \
+            -format '%@' info: 2>/dev/null)
+        [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+        [ "${BASH_REMATCH[1]}" -ge 600 ] && [ "${BASH_REMATCH[2]}" -ge 400 ] || return 1
+        echo "${BASH_REMATCH[3]} $((BASH_REMATCH[4] - MENU_BAR))"
+        ;;
+    esac
+}
+
+# Whether a top-level window titled like $1 is shown.
+window_titled() {
+    case "$GEOM" in
+    x11) xgame xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 ;;
+    sway) env XDG_RUNTIME_DIR="$RT" SWAYSOCK="$SWAYSOCK" swaymsg -r -t get_tree 2>/dev/null |
+        jq -e --arg t "$1" '[.. | objects | select(.name? == $t)] | length > 0' >/dev/null ;;
+    *) return 2 ;;
+    esac
+}
+
+# The number of pixels that differ between two screenshots in a rectangle (W H X Y).
+differ() {
+    convert "$1" "$2" -crop "$3x$4+$5+$6" +repage -compose difference -composite \
+        -colorspace gray -threshold 3% -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || echo 0
+}
+
+# Pixels that differ between two screenshots outside the game's window, whose client area (menu
+# bar and board) has its top-left corner at (X, Y): a window of the game's own, such as a box,
+# that the compositor placed away from the board.
+differ_outside() { # differ_outside BEFORE AFTER X Y
+    local x=$3 y=$4 top=$(($4 - WINDOW_FRAME_TOP)) right=$(($3 + WINDOW_WIDTH)) bottom=$(($4 + WINDOW_HEIGHT))
+    local total=0 n
+    [ "$top" -gt 0 ] && n=$(differ "$1" "$2" 1280 "$top" 0 0) && total=$((total + n))
+    [ "$bottom" -lt 1024 ] && n=$(differ "$1" "$2" 1280 $((1024 - bottom)) 0 "$bottom") && total=$((total + n))
+    [ "$x" -gt 0 ] && n=$(differ "$1" "$2" "$x" $((bottom - top)) 0 "$top") && total=$((total + n))
+    [ "$right" -lt 1280 ] && n=$(differ "$1" "$2" $((1280 - right)) $((bottom - top)) "$right" "$top") &&
+        total=$((total + n))
+    echo "$total"
+}
+WINDOW_FRAME_TOP=40 # a title bar, at most
+WINDOW_WIDTH=646
+WINDOW_HEIGHT=524
+
+# Shoots the screen into AFTER until at least MIN pixels of the rectangle (W H X Y) differ from
+# BEFORE, for 6 s at most (the machine may be busy); prints the count.
+wait_change() {
+    local before=$1 after=$2 min=$3 n=0 end=$((SECONDS + 6))
+    shift 3
+    while :; do
+        shot "$after"
+        n=$(differ "$before" "$after" "$@")
+        [ "${n:-0}" -ge "$min" ] || [ $SECONDS -ge $end ] && break
+        sleep 0.3
+    done
+    echo "${n:-0}"
+}
+# The same until at most MAX pixels differ.
+wait_same() {
+    local before=$1 after=$2 max=$3 n=0 end=$((SECONDS + 6))
+    shift 3
+    while :; do
+        shot "$after"
+        n=$(differ "$before" "$after" "$@")
+        [ "${n:-99999}" -le "$max" ] || [ $SECONDS -ge $end ] && break
+        sleep 0.3
+    done
+    echo "${n:-99999}"
+}
+# The window's origin once it has stayed put for a moment (a window manager may still be moving it).
+settled_origin() {
+    local a b end=$((SECONDS + 5))
+    a=$(window_origin)
+    while :; do
+        sleep 0.3
+        b=$(window_origin)
+        [ "$a" = "$b" ] || [ $SECONDS -ge $end ] && break
+        a=$b
+    done
+    echo "$b"
+}
+
+# The box around the pixels that differ between two screenshots within a rectangle, in screen
+# coordinates: "X Y W H", or nothing when none differ.
+changed_box() {
+    local box
+    box=$(convert "$1" "$2" -crop "$3x$4+$5+$6" +repage -compose difference -composite \
+        -colorspace gray -threshold 8% -format '%@' info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    [ "${BASH_REMATCH[1]}" -gt 1 ] || return 1
+    echo "$((BASH_REMATCH[3] + $5)) $((BASH_REMATCH[4] + $6)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The game. Board positions (src/model/piles.h) are below the menu bar.
+MENU_BAR=19
+STOCK_X=57 STOCK_Y=$((30 + 52))    # the middle of the stock
+WASTE_BOX=(170 104 100 30)         # W H X Y of the waste and its draw-three fan
+ACE_X=132 ACE_Y=$((164 + 52))      # column 1's one card, an ace in the unshuffled deal
+COLUMN1_BOX=(64 104 100 164)
+TABLEAU_BOX=(514 236 100 164)
+EMPTY_X=40 EMPTY_Y=300             # empty board: left of the columns, below the stock
+DEBUG_TITLE_X=127 DEBUG_ITEM_Y=53  # Debug's title and, under it, No Shuffle Game (window pixels)
+FILE_TITLE_X=18
+
+GAME_PID=
+start_game() {
+    local home=$DIR/home-$1
+    mkdir -p "$home/.config"
+    local -a vars=(HOME="$home" XDG_CONFIG_HOME="$home/.config" SDL_AUDIODRIVER=dummy)
+    vars+=("${GAME_ENV[@]}")
+    local -a as=()
+    if [ -n "$GAME_USER" ]; then
+        chown -R "$GAME_USER" "$home"
+        as=(runuser -u "$GAME_USER" --)
+    fi
+    start "$DIR/game-$1.log" "${as[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        "${vars[@]}" "$VESKSOL"
+    GAME_PID=${PGIDS[-1]}
+}
+stop_game() {
+    [ -n "$GAME_PID" ] && kill -TERM -- "-$GAME_PID" 2>/dev/null
+    wait_for 5 bash -c "! kill -0 -- -$GAME_PID"
+    kill -KILL -- "-$GAME_PID" 2>/dev/null
+    GAME_PID=
+}
+
+# Types the phrase that shows the Debug menu, until its title appears in the menu bar (keys sent
+# while XWayland takes a new keyboard's keymap can be lost); $DIR/reveal-before.png is the menu bar
+# before, $DIR/reveal-after.png after.
+reveal_debug() {
+    local _
+    for _ in 1 2 3; do
+        type_text "reveal the tools"
+        [ "$(wait_change "$DIR/reveal-before.png" "$DIR/reveal-after.png" 50 646 $((MENU_BAR - 2)) "$OX" \
+            $((OY + 1)))" -ge 50 ] && break
+    done
+}
+
+# Board point (bx, by) to input coordinates, from the window's origin OX OY.
+at() { echo $((OX + $1)) $((OY + MENU_BAR + $2)); }
+
+run_checks() {
+    start_game 1
+    local origin=""
+    local end=$((SECONDS + 20))
+    while [ $SECONDS -lt $end ]; do
+        origin=$(window_origin) && break
+        sleep 0.3
+    done
+    if [ -z "$origin" ]; then
+        fail "window appears (none within 20 s; see $DIR/game-1.log)"
+        local c
+        for c in "a menu item chosen with the mouse runs" "a stock press draws a card" \
+            "the board drag follows the pointer" \
+            "File menu opens under its title" "Ctrl+N after Alt+O, Escape, Escape" \
+            "Ctrl+Z after Alt+F, Escape, Escape"; do
+            fail "$c (not run: no window)"
+        done
+        stop_game
+        return
+    fi
+    sleep 1.5 # the first paint
+    read -r OX OY <<<"$(window_origin)"
+    local shell=""
+    [ "$GEOM" = sway ] && shell=$(env XDG_RUNTIME_DIR="$RT" SWAYSOCK="$SWAYSOCK" swaymsg -r -t get_tree |
+        jq -r '[.. | objects | select(.name? != null and (.name | startswith("Talvira Solitaire")))][0].shell')
+    if [ -n "${WANT_SHELL:-}" ] && [ "$shell" != "$WANT_SHELL" ]; then
+        fail "window appears through $WANT_SHELL (it came through $shell)"
+    else
+        pass "window appears (client area at $OX,$OY${shell:+, through $shell})"
+    fi
+
+    # A known deal: Debug > No Shuffle Game, chosen with the mouse. A click on the status bar first
+    # gives the window the keyboard where the compositor has not (sway's XWayland).
+    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
+    shot "$DIR/reveal-before.png"
+    reveal_debug
+    shot "$DIR/deal-before.png"
+    pointer_click $((OX + DEBUG_TITLE_X)) $((OY + 9))
+    sleep 0.4
+    shot "$DIR/debug-menu.png"
+    pointer_click $((OX + DEBUG_TITLE_X + 40)) $((OY + DEBUG_ITEM_Y))
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    local n
+    n=$(wait_change "$DIR/deal-before.png" "$DIR/deal-after.png" 1000 "${TABLEAU_BOX[0]}" "${TABLEAU_BOX[1]}" \
+        $((OX + TABLEAU_BOX[2])) $((OY + MENU_BAR + TABLEAU_BOX[3])))
+    if [ "${n:-0}" -ge 1000 ]; then
+        pass "a menu item chosen with the mouse runs (Debug > No Shuffle Game deals anew)"
+    else
+        fail "a menu item chosen with the mouse runs (Debug > No Shuffle Game: the deal stayed)"
+        # The rest needs the known deal: chosen from the keyboard then (Alt+D, Down, Return), with
+        # the Debug menu shown again if the press chose another of its items.
+        shot "$DIR/reveal-before.png"
+        [ "$(differ "$DIR/reveal-before.png" "$DIR/reveal-after.png" 646 $((MENU_BAR - 2)) "$OX" \
+            $((OY + 1)))" -lt 50 ] || reveal_debug
+        keys alt+d Down Return
+    fi
+    sleep 1
+
+    # A press on the stock draws a card onto the waste.
+    read -r OX OY <<<"$(window_origin)"
+    shot "$DIR/stock-before.png"
+    local bx by
+    read -r bx by <<<"$(at $STOCK_X $STOCK_Y)"
+    pointer_click "$bx" "$by"
+    n=$(wait_change "$DIR/stock-before.png" "$DIR/stock-after.png" 500 "${WASTE_BOX[0]}" "${WASTE_BOX[1]}" \
+        $((OX + WASTE_BOX[2])) $((OY + MENU_BAR + WASTE_BOX[3])))
+    if [ "${n:-0}" -gt 500 ]; then
+        pass "a stock press draws a card ($n pixels of the waste changed)"
+    else
+        fail "a stock press draws a card (${n:-?} pixels of the waste changed)"
+    fi
+
+    # Three drags of the empty board; the window follows the pointer's travel each time.
+    local moves="" good=1 dx dy x0 y0 x1 y1
+    for step in "-100 60" "100 -60" "-100 60"; do
+        read -r dx dy <<<"$step"
+        read -r x0 y0 <<<"$(window_origin)"
+        OX=$x0 OY=$y0
+        read -r bx by <<<"$(at $EMPTY_X $EMPTY_Y)"
+        pointer_drag "$bx" "$by" "$dx" "$dy"
+        if ! read -r x1 y1 <<<"$(settled_origin)" || [ -z "$x1" ]; then
+            good=0
+            moves+=" ($dx,$dy): window lost;"
+            continue
+        fi
+        local mx=$((x1 - x0)) my=$((y1 - y0))
+        moves+=" ($dx,$dy)->($mx,$my)"
+        if [ $((mx - dx)) -gt 2 ] || [ $((dx - mx)) -gt 2 ] || [ $((my - dy)) -gt 2 ] ||
+            [ $((dy - my)) -gt 2 ]; then
+            good=0
+        fi
+    done
+    if [ $good -eq 1 ]; then
+        pass "the board drag follows the pointer, three times:$moves"
+    else
+        fail "the board drag follows the pointer, three times:$moves"
+    fi
+
+    # After the drags, the File menu opens right under its title.
+    read -r OX OY <<<"$(window_origin)"
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    shot "$DIR/menu-before.png"
+    pointer_click $((OX + FILE_TITLE_X)) $((OY + 9))
+    wait_change "$DIR/menu-before.png" "$DIR/menu-after.png" 100 646 $((MENU_BAR - 2)) "$OX" $((OY + 1)) >/dev/null
+    sleep 0.3
+    shot "$DIR/menu-after.png"
+    local title popup tx tw px py
+    # The title, lit up in the menu bar, and the popup: what changed below the menu bar, anywhere
+    # on the screen.
+    title=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" 646 $((MENU_BAR - 2)) "$OX" $((OY + 1)))
+    popup=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" 1280 $((1024 - OY - MENU_BAR)) 0 \
+        $((OY + MENU_BAR)))
+    if [ -n "$title" ] && [ -n "$popup" ]; then
+        read -r tx _ tw _ <<<"$title"
+        read -r px py _ _ <<<"$popup"
+        local where="popup at $px,$py; File's title from $tx to $((tx + tw - 1)), its bottom at $((OY + MENU_BAR))"
+        if [ $((px - tx)) -le 2 ] && [ $((tx - px)) -le 2 ] && [ $((py - OY - MENU_BAR)) -le 2 ] &&
+            [ $((OY + MENU_BAR - py)) -le 2 ]; then
+            pass "File menu opens under its title ($where)"
+        else
+            fail "File menu opens under its title ($where)"
+        fi
+    else
+        fail "File menu opens under its title (title lit: ${title:-no}; popup: ${popup:-none seen})"
+    fi
+    pointer_click $((OX + FILE_TITLE_X)) $((OY + 9)) # closes it again
+    sleep 0.3
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+
+    # Ctrl+N after Alt+O, Escape, Escape: the "Start New Game?" box. First a click on the status
+    # bar, as a player's hand comes back to the window: under mutter on Wayland the window is left
+    # without the keyboard when its menu is closed by a click on the title.
+    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    shot "$DIR/ctrln-before.png"
+    keys alt+o Escape Escape ctrl+n
+    n=$(wait_change "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" 3000 300 150 $((OX + 173)) $((OY + 190)))
+    local titled="" away
+    window_titled "Start New Game?" && titled="; a window titled \"Start New Game?\""
+    # A compositor that places windows itself may put the box away from the board.
+    away=$(differ_outside "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" "$OX" "$OY")
+    if [ "${n:-0}" -gt 3000 ]; then
+        pass "Ctrl+N after Alt+O, Escape, Escape shows the box ($n pixels over the board changed$titled)"
+    elif [ "${away:-0}" -gt 20000 ]; then
+        pass "Ctrl+N after Alt+O, Escape, Escape shows the box ($away pixels changed beside the window$titled)"
+    else
+        fail "Ctrl+N after Alt+O, Escape, Escape shows the box (no box: $n pixels over the board, $away beside the window changed)"
+    fi
+    keys Escape # No: the game goes on
+    sleep 0.5
+
+    # Ctrl+Z after Alt+F, Escape, Escape: a move (the ace to its foundation) is taken back.
+    read -r OX OY <<<"$(window_origin)"
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    shot "$DIR/undo-0.png"
+    read -r bx by <<<"$(at $ACE_X $ACE_Y)"
+    pointer_click "$bx" "$by" double
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300)) # a drawn pointer is no part of the board
+    local cx=$((OX + COLUMN1_BOX[2])) cy=$((OY + MENU_BAR + COLUMN1_BOX[3]))
+    local moved
+    moved=$(wait_change "$DIR/undo-0.png" "$DIR/undo-1.png" 1000 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+    sleep 1 # the card's flight to its foundation
+    keys alt+f Escape Escape ctrl+z
+    local back
+    back=$(wait_same "$DIR/undo-0.png" "$DIR/undo-2.png" 50 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+    if [ "${moved:-0}" -lt 1000 ]; then
+        fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (a double-click on column 1's card moved nothing: $moved pixels)"
+    elif [ "${back:-99999}" -lt 50 ]; then
+        pass "Ctrl+Z after Alt+F, Escape, Escape undoes a move (the ace is back on column 1)"
+    else
+        fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (the move stays: $back pixels differ)"
+    fi
+    stop_game
+}
+
+# On Wayland without Qt's Wayland platform plugin and without X11: one clear line, status 1.
+# Qt also looks in its own plugin folder whatever the environment says, so the plugin is hidden
+# from a copy of the game whose qt.conf names a plugin folder without it (the data beside it are
+# links to the game's).
+check_missing_plugin() {
+    local qtplatforms copy=$DIR/no-wayland-plugin
+    qtplatforms=$(dirname "$(dpkg -L libqt6gui6 2>/dev/null | grep '/platforms/libqxcb.so$' | head -1)")
+    mkdir -p "$copy/bin" "$copy/plugins/platforms"
+    find "$qtplatforms" -maxdepth 1 -name '*.so' ! -name '*wayland*' -exec cp {} "$copy/plugins/platforms/" \;
+    local f
+    for f in "$(dirname "$VESKSOL")"/*; do
+        [ "$f" = "$VESKSOL" ] || ln -s "$f" "$copy/bin/"
+    done
+    cp "$VESKSOL" "$copy/bin/vesksol"
+    printf '[Paths]\nPlugins=%s\n' "$copy/plugins" >"$copy/bin/qt.conf"
+    local err=$DIR/missing-plugin.err status
+    # In a shell of its own, whose report of a death by signal goes nowhere: the status says it.
+    env -u DISPLAY -u QT_QPA_PLATFORM -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH \
+        HOME="$DIR/home-np" XDG_CONFIG_HOME="$DIR/home-np/.config" XDG_RUNTIME_DIR="$RT" \
+        WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland \
+        bash -c 'ulimit -c 0; timeout 20 "$1" >/dev/null 2>"$2"; exit $?' - "$copy/bin/vesksol" "$err" 2>/dev/null
+    status=$?
+    local lines line
+    lines=$(grep -c '^vesksol: ' "$err")
+    line=$(grep -m1 '^vesksol: ' "$err")
+    if [ $status -eq 1 ] && [ "$lines" -eq 1 ] && [[ "$line" == *qt6-wayland* ]]; then
+        pass "without Qt's Wayland plugin: status 1 and \"$line\""
+    else
+        fail "without Qt's Wayland plugin: status $status, $lines line(s) \"vesksol: ...\"; its errors: $(tail -c 400 "$err" | tr '\n' '|')"
+    fi
+}
+
+# ---------------------------------------------------------------------------------------------
+# The environments.
+
+env_xvfb() {
+    start_xvfb || { fail "Xvfb starts"; return; }
+    INPUT=x11 GEOM=x11 SHOT=x11 IN_DISPLAY=$XD GAME_DISPLAY=$XD SHOT_DISPLAY=$XD
+    GAME_ENV=(DISPLAY="$XD" XDG_RUNTIME_DIR="$RT")
+    run_checks
+}
+
+env_mutter_x11() {
+    start_xvfb || { fail "Xvfb starts"; return; }
+    RUNTIMES+=("$RT")
+    start "$DIR/mutter.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" \
+        dbus-run-session -- mutter --x11 --replace --sm-disable
+    if ! wait_for 20 bash -c "DISPLAY=$XD xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+        fail "mutter starts as the X11 window manager (see $DIR/mutter.log)"
+        return
+    fi
+    sleep 1
+    INPUT=x11 GEOM=x11 SHOT=x11 IN_DISPLAY=$XD GAME_DISPLAY=$XD SHOT_DISPLAY=$XD
+    GAME_ENV=(DISPLAY="$XD" XDG_RUNTIME_DIR="$RT")
+    run_checks
+}
+
+# mutter as a nested Wayland compositor in a window of an Xvfb, with its XWayland. Input goes to
+# the Xvfb, where the nested window sits at 0,0 and covers the screen.
+start_mutter_nested() {
+    start_xvfb || { fail "Xvfb starts"; return 1; }
+    RUNTIMES+=("$RT")
+    WL_DISPLAY=vesk-mutter
+    start "$DIR/mutter.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 \
+        dbus-run-session -- mutter --nested --wayland-display "$WL_DISPLAY" --sm-disable
+    if ! wait_for 20 bash -c "test -S '$RT/$WL_DISPLAY' && grep -q 'Using public X11 display' '$DIR/mutter.log'"; then
+        fail "mutter starts nested (see $DIR/mutter.log)"
+        return 1
+    fi
+    local n
+    n=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$DIR/mutter.log" | head -1)
+    XLOCKS+=("$n")
+    n2=$(sed -n 's/.*using :\([0-9]*\) for managed services.*/\1/p' "$DIR/mutter.log" | head -1)
+    [ -n "$n2" ] && XLOCKS+=("$n2")
+    MUTTER_X=:$n
+    # mutter's XWayland admits only clients that show the key it wrote into the runtime folder.
+    MUTTER_XAUTH=$(ls "$RT"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+    sleep 2
+}
+
+env_mutter_xwayland() {
+    start_mutter_nested || return
+    # As in a GNOME session: both displays are there; the game picks X11.
+    INPUT=x11 GEOM=x11 SHOT=x11 IN_DISPLAY=$XD GAME_DISPLAY=$MUTTER_X SHOT_DISPLAY=$XD
+    GAME_XAUTH=$MUTTER_XAUTH
+    GAME_ENV=(DISPLAY="$MUTTER_X" XAUTHORITY="$MUTTER_XAUTH" WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland
+        XDG_RUNTIME_DIR="$RT")
+    run_checks
+}
+
+env_mutter_wayland() {
+    start_mutter_nested || return
+    INPUT=x11 GEOM=pixels SHOT=x11 IN_DISPLAY=$XD SHOT_DISPLAY=$XD
+    GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
+    run_checks
+    check_missing_plugin
+}
+
+# sway headless, run as an unprivileged user (it refuses root).
+SWAY_USER=vesksol-desktop
+start_sway() { # start_sway enable|disable (XWayland)
+    local user=$SWAY_USER
+    if [ "$(id -u)" -eq 0 ]; then
+        id "$user" >/dev/null 2>&1 ||
+            useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" ||
+            { fail "a user to run sway"; return 1; }
+        chown "$user" "$RT"
+    fi
+    RUNTIMES+=("$RT")
+    cat >"$DIR/sway.config" <<EOF
+output HEADLESS-1 mode 1280x1024 position 0 0
+xwayland $([ "$1" = enable ] && echo force || echo disable)
+focus_follows_mouse no
+exec sh -c 'echo "\$WAYLAND_DISPLAY \${DISPLAY:-none}" > "$RT/displays.tmp" && mv "$RT/displays.tmp" "$RT/displays"'
+EOF
+    chmod 644 "$DIR/sway.config"
+    local -a run=()
+    [ "$(id -u)" -eq 0 ] && run=(runuser -u "$user" --)
+    start "$DIR/sway.log" "${run[@]}" env -i PATH=/usr/bin:/bin HOME="$DIR" XDG_RUNTIME_DIR="$RT" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DIR/sway.config"
+    if ! wait_for 20 test -s "$RT/displays"; then
+        fail "sway starts headless (see $DIR/sway.log)"
+        return 1
+    fi
+    read -r WL_DISPLAY SWAY_X <"$RT/displays"
+    SWAYSOCK=$(ls "$RT"/sway-ipc.*.sock 2>/dev/null | head -1)
+    # The seat's pointer and keyboard for the whole run (see wlinput's "hold").
+    start "$DIR/wlinput-hold.log" env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" \
+        -s 1280x1024 move 1279 1023 hold
+    if [ "$1" = enable ]; then
+        [ "$SWAY_X" != none ] || { fail "sway starts XWayland (see $DIR/sway.log)"; return 1; }
+        XLOCKS+=("${SWAY_X#:}")
+    fi
+    sleep 1
+}
+
+# The game runs as sway's user there: sway's XWayland admits only clients of its own user.
+env_sway_xwayland() {
+    start_sway enable || return
+    INPUT=wl GEOM=sway SHOT=grim GAME_DISPLAY=$SWAY_X
+    [ "$(id -u)" -eq 0 ] && GAME_USER=$SWAY_USER
+    WANT_SHELL=xwayland
+    GAME_ENV=(DISPLAY="$SWAY_X" WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
+    run_checks
+}
+
+env_sway_wayland() {
+    start_sway disable || return
+    INPUT=wl GEOM=sway SHOT=grim
+    [ "$(id -u)" -eq 0 ] && GAME_USER=$SWAY_USER
+    WANT_SHELL=xdg_shell
+    GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
+    run_checks
+    check_missing_plugin
+}
+
+# ---------------------------------------------------------------------------------------------
+started=$SECONDS
+for ENV in "${envs[@]}"; do
+    DIR=$WORK/$ENV
+    RT=$DIR/runtime
+    mkdir -p "$RT"
+    chmod 755 "$DIR"
+    chmod 700 "$RT"
+    t0=$SECONDS
+    GAME_XAUTH=
+    GAME_USER=
+    WANT_SHELL=
+    "env_${ENV//-/_}"
+    stop_all
+    echo "# $ENV: $((SECONDS - t0)) s"
+done
+echo "# all: $((SECONDS - started)) s"
+echo "$passed passed, $failed failed"
+[ $failed -eq 0 ]
