@@ -327,31 +327,30 @@ WINDOW_FRAME_TOP=40 # a title bar, at most
 WINDOW_WIDTH=646
 WINDOW_HEIGHT=524
 
-# Shoots the screen into AFTER until at least MIN pixels of the rectangle (W H X Y) differ from
-# BEFORE, for 6 s at most (the machine may be busy); prints the count.
-wait_change() {
-    local before=$1 after=$2 min=$3 n=0 end=$((SECONDS + 6))
-    shift 3
+# Shoots the screen into AFTER until the count of pixels of the rectangle (W H X Y) that differ
+# from BEFORE is at least (MODE "more") or at most (MODE "less") LIMIT, for 6 s at most (the
+# machine may be busy); prints the count. A screenshot that cannot be compared counts as the
+# wrong answer.
+wait_count() { # wait_count MODE BEFORE AFTER LIMIT W H X Y
+    local mode=$1 before=$2 after=$3 limit=$4 n end=$((SECONDS + 6))
+    shift 4
     while :; do
         shot "$after"
         n=$(differ "$before" "$after" "$@")
-        [ "${n:-0}" -ge "$min" ] || [ $SECONDS -ge $end ] && break
+        if [ "$mode" = more ]; then
+            n=${n:-0}
+            [ "$n" -ge "$limit" ] && break
+        else
+            n=${n:-99999}
+            [ "$n" -le "$limit" ] && break
+        fi
+        [ $SECONDS -ge $end ] && break
         sleep 0.3
     done
-    echo "${n:-0}"
+    echo "$n"
 }
-# The same until at most MAX pixels differ.
-wait_same() {
-    local before=$1 after=$2 max=$3 n=0 end=$((SECONDS + 6))
-    shift 3
-    while :; do
-        shot "$after"
-        n=$(differ "$before" "$after" "$@")
-        [ "${n:-99999}" -le "$max" ] || [ $SECONDS -ge $end ] && break
-        sleep 0.3
-    done
-    echo "${n:-99999}"
-}
+wait_change() { wait_count more "$@"; } # BEFORE AFTER MIN W H X Y
+wait_same() { wait_count less "$@"; }   # BEFORE AFTER MAX W H X Y
 # The window's origin once it has stayed put for a moment (a window manager may still be moving it).
 settled_origin() {
     local a b end=$((SECONDS + 5))

@@ -17,9 +17,11 @@
 #include "qt/help_browser.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
+#include "support/environment_value.h"
 #include "support/qt_game.h"
 
 using namespace vesk;
+using vesk::test::EnvironmentValue;
 using vesk::test::QtGame;
 
 namespace {
@@ -53,20 +55,6 @@ bool LinkDataDirectory(const std::string& folder) {
     }
     return true;
 }
-
-// Sets or unsets an environment variable, by bytes, for the life of the object.
-class EnvironmentValue {
-  public:
-    EnvironmentValue(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~EnvironmentValue() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // The Qt toolkit of a game installed in another folder.
 class InstalledToolkit : public QtToolkit {

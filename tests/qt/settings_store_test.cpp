@@ -25,8 +25,10 @@
 #include "game.h"
 #include "qt/qt_toolkit.h"
 #include "shell/settings.h"
+#include "support/environment_value.h"
 
 using namespace vesk;
+using vesk::test::EnvironmentValue;
 
 namespace {
 
@@ -68,20 +70,6 @@ struct TinyFileSystem {
     ~TinyFileSystem() {
         if (mounted) umount2(QFile::encodeName(path).constData(), MNT_DETACH);
     }
-};
-
-// Sets or unsets an environment variable, by bytes, for the life of the object.
-class EnvironmentValue {
-  public:
-    EnvironmentValue(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~EnvironmentValue() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 }  // namespace
