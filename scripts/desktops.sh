@@ -48,18 +48,8 @@ packages=(xvfb xauth xdotool x11-utils imagemagick dbus)
 wants mutter && packages+=(mutter dbus-user-session qt6-wayland)
 wants sway && packages+=(sway grim xwayland jq qt6-wayland gcc libc6-dev pkg-config
                          libwayland-dev libwayland-bin libxkbcommon-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    echo "Installing: ${missing[*]}"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}" \
-        >/dev/null || { echo "desktops.sh: apt-get install failed" >&2; exit 2; }
-fi
+"$ROOT/scripts/install-packages.sh" "${packages[@]}" >/dev/null ||
+    { echo "desktops.sh: installing ${packages[*]} failed" >&2; exit 2; }
 
 if [ -z "${VESKSOL:-}" ]; then
     VESKSOL=$ROOT/build/bin/vesksol

@@ -102,6 +102,23 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+}  // namespace
+
+long ReadUpTo(int fd, void* buffer, size_t size) {
+    char* const start = static_cast<char*>(buffer);
+    size_t total = 0;
+    while (total < size) {
+        const ssize_t n = read(fd, start + total, size - total);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        total += static_cast<size_t>(n);
+    }
+    return static_cast<long>(total);
+}
+
+namespace {
+
 // The start of the temporary files' names for a file named `name`.
 std::string TemporaryPrefix(const std::string& name) {
     return "." + name + ".";
@@ -233,24 +250,16 @@ SmallFile ReadSmallFile(const std::string& path, size_t maxBytes) {
     } else if (static_cast<size_t>(st.st_size) > maxBytes) {
         file.Problem = where.Path + " is larger than a settings file can be";
     } else {
+        // One byte more than allowed: a file that grew meanwhile shows as too large.
         std::string bytes(maxBytes + 1, '\0');
-        size_t total = 0;
-        for (;;) {
-            const ssize_t n = read(fd, bytes.data() + total, bytes.size() - total);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                file.Problem = Failure(where.Path, errno);
-                break;
-            }
-            if (n == 0) break;
-            total += static_cast<size_t>(n);
-            if (total > maxBytes) {
-                file.Problem = where.Path + " is larger than a settings file can be";
-                break;
-            }
+        const long total = ReadUpTo(fd, bytes.data(), bytes.size());
+        if (total < 0) {
+            file.Problem = Failure(where.Path, errno);
+        } else if (static_cast<size_t>(total) > maxBytes) {
+            file.Problem = where.Path + " is larger than a settings file can be";
         }
         if (file.Problem.empty()) {
-            bytes.resize(total);
+            bytes.resize(static_cast<size_t>(total));
             file.Bytes = std::move(bytes);
             file.State = SmallFile::Status::Read;
         }

@@ -27,6 +27,10 @@ SmallFile ReadSmallFile(const std::string& path, size_t maxBytes);
 // whatever their encoding. The caller closes the descriptor.
 int OpenRegularFile(const std::string& path);
 
+// Reads from `fd` into `buffer` until `size` bytes are in or the file ends. Returns the count
+// read, or -1 on an error (errno says which).
+long ReadUpTo(int fd, void* buffer, size_t size);
+
 // Replaces the file at `path` with `bytes`: it is written to a temporary file in the same
 // directory, flushed to disk and renamed over the old one, so the path holds either the whole
 // old file or the whole new one. A link to a regular file is written through and the link is

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 #include "qt/picture_file.h"
@@ -28,18 +26,12 @@ std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& path) {
         // Straight into the clip's own buffer: a sound file is read once and held for the
         // whole run.
         bytes.emplace(static_cast<size_t>(st.st_size));
-        size_t total = 0;
-        while (total < bytes->size()) {
-            const ssize_t n = read(fd, bytes->data() + total, bytes->size() - total);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                bytes.reset();
-                break;
-            }
-            if (n == 0) break;  // the file shrank meanwhile
-            total += static_cast<size_t>(n);
+        const long count = ReadUpTo(fd, bytes->data(), bytes->size());
+        if (count < 0) {
+            bytes.reset();
+        } else {
+            bytes->resize(static_cast<size_t>(count));  // the file may have shrunk meanwhile
         }
-        if (bytes) bytes->resize(total);
     }
     close(fd);
     return bytes;
