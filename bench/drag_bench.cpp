@@ -29,7 +29,7 @@ void RunDrag(benchmark::State& state, int dx, int dy) {
     for (auto _ : state) {
         away = !away;
         vesk::DragTo(t.g, kStartX + (away ? dx : 0), kStartY + (away ? dy : 0));
-        t.tk.shownRects.clear();  // the fake toolkit's record of shown rectangles
+        t.tk.markedRects.clear();  // the fake toolkit's record of shown rectangles
     }
     benchmark::DoNotOptimize(t.g.render.Window.Pixels.data());
 }

@@ -12,6 +12,7 @@
 #include "model/piles.h"
 #include "model/random.h"
 #include "render/picture.h"
+#include "render/shown_window.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
 #include "shell/strings.h"
@@ -44,9 +45,9 @@ struct RenderState {
     int16_t BackgroundCount = 0;
     // Device pixels per board pixel, across and down, of every surface and of the window.
     int DeviceScale = MinDeviceScale;
-    // The window's own surface: what is drawn here is shown at once and is not kept by the
-    // window (a paint event restores it from BoardSurface).
-    Surface Window;
+    // Where the window shows the top-left of DragSurface over the board: the held cards, where
+    // they were last drawn, on the board under them. Empty when it shows the board alone.
+    BoardRect OverBoard;
 };
 
 struct UndoRecord {

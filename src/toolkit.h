@@ -76,9 +76,14 @@ class Toolkit {
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void MinimizeWindow() = 0;
     virtual void ShowMainWindow() = 0;
-    // The rectangle of the window surface was drawn into: show it now, even inside a loop that
-    // processes no events.
-    virtual void ShowWindowRect(int x, int y, int w, int h) = 0;
+    // What the window shows changed in this rectangle of board pixels (see the layers of
+    // render/shown_window.h): mark it. Every marked part is shown once, at the next UpdateWindow;
+    // the toolkit updates the window itself when the event the game handles ends, and before it
+    // waits or blocks (ProcessEvents, WaitForEvents, SleepFor, MessageBox, ShowLayoutDialog, a
+    // synchronous sound).
+    virtual void InvalidateWindowRect(int x, int y, int w, int h) = 0;
+    // Shows the marked parts of the window now, even inside a loop that processes no events.
+    virtual void UpdateWindow() = 0;
 
     // Menus: the item's caption, check mark, enabled or visible state changed, or it was added.
     virtual void MenuItemChanged(const MenuItem& item) = 0;
@@ -105,6 +110,8 @@ class Toolkit {
     // Runs the queued event handlers like ProcessEvents, but when none is queued sleeps until one
     // arrives or maxMs milliseconds have passed, so a paced loop does not keep a core busy.
     virtual void WaitForEvents(uint32_t maxMs) = 0;
+    // Sleeps for ms milliseconds without handling any event (after showing the marked parts).
+    virtual void SleepFor(uint32_t ms) = 0;
     // Milliseconds from a monotonic clock, truncated to 32 bits; take differences unsigned.
     virtual uint32_t TickCount() = 0;
     // A value from the clock that differs from call to call, to seed random numbers.

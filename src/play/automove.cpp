@@ -6,6 +6,7 @@
 #include "model/rules.h"
 #include "play/play.h"
 #include "render/board_painter.h"
+#include "render/shown_window.h"
 #include "sound/clips.h"
 
 namespace vesk {
@@ -42,7 +43,8 @@ bool FitsFoundation(const Game& g, const Card& card) {
 
 void ShowFoundation(Game& g, int foundation) {
     PaintFoundation(g, foundation, g.render.BoardSurface.DC);
-    PaintFoundation(g, foundation, g.render.Window);
+    const Pile& pile = g.model.Piles[foundation];
+    ShowBoardRect(g, pile.X, pile.Y, CardWidth, CardHeight);
 }
 
 bool MoveFromColumn(Game& g, const ColumnHit& hit) {
@@ -59,8 +61,7 @@ bool MoveFromColumn(Game& g, const ColumnHit& hit) {
 
     ShowFoundation(g, touched.To);
     PaintPile(g, touched.From, g.render.BoardSurface.DC);
-    BitBlt(g.render.Window, column.X, column.Y, CardWidth, g.render.BoardHeight - column.Y,
-           g.render.BoardSurface.DC, column.X, column.Y, SRCCOPY);
+    ShowBoardRect(g, column.X, column.Y, CardWidth, g.render.BoardHeight - column.Y);
 
     PlaySoundClip(g, g.sound.GoalSound);
     CheckForWin(g);

@@ -6,6 +6,7 @@
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
+#include "render/shown_window.h"
 
 namespace vesk {
 namespace {
@@ -25,7 +26,7 @@ void PaintHeldCards(Game& g, Surface& target, int x, int y) {
 }
 
 // A short move: compose the board under the union of the old and the new image with the cards
-// on it in DragSurface, then show the whole union with one copy, so the stack never flickers.
+// on it in DragSurface, then show the whole union over the board.
 void DrawIncrementally(Game& g, int nx, int ny, int h) {
     PlayState& play = g.play;
     Surface& scratch = g.render.DragSurface.DC;
@@ -37,20 +38,18 @@ void DrawIncrementally(Game& g, int nx, int ny, int h) {
            SRCCOPY);
     SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, nx - left, ny - top);
-    BitBlt(g.render.Window, left, top, right - left, bottom - top, scratch, 0, 0, SRCCOPY);
+    ShowOverBoard(g, left, top, right - left, bottom - top);
 }
 
-// A long move, whose union would not fit DragSurface: erase the old image (one row of cards
-// more than the stack, as it may have been drawn), then draw the new one.
+// A long move, whose union would not fit DragSurface: show the board where the old image was
+// (one row of cards more than the stack, as it may have been drawn), and the new image over it.
 void DrawApart(Game& g, int nx, int ny, int h) {
     PlayState& play = g.play;
     Surface& scratch = g.render.DragSurface.DC;
-    BitBlt(g.render.Window, play.DragX, play.DragY, CardWidth,
-           FanStep * play.DragCount + CardHeight, g.render.BoardSurface.DC, play.DragX, play.DragY,
-           SRCCOPY);
+    ShowBoardRect(g, play.DragX, play.DragY, CardWidth, FanStep * play.DragCount + CardHeight);
     SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, 0, 0);
-    BitBlt(g.render.Window, nx, ny, CardWidth, h, scratch, 0, 0, SRCCOPY);
+    ShowOverBoard(g, nx, ny, CardWidth, h);
 }
 
 struct Point {
@@ -83,8 +82,12 @@ Point ReturnTarget(const Game& g) {
     }
 }
 
+// Sleeps until ms milliseconds have passed since t0; handles no event meanwhile.
 void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
-    while (static_cast<uint32_t>(tk.TickCount() - t0) < ms) {
+    for (;;) {
+        const uint32_t passed = tk.TickCount() - t0;
+        if (passed >= ms) return;
+        tk.SleepFor(ms - passed);
     }
 }
 
@@ -127,10 +130,12 @@ void ReturnDraggedCards(Game& g) {
     const Point to = ReturnTarget(g);
     play.GrabDX = 0;
     play.GrabDY = 0;
-    // Paced steps with no event processing: nothing can interfere while the cards travel.
+    // Paced steps with no event processing: nothing can interfere while the cards travel. Each
+    // step is shown before the wait.
     for (int i = 1; i <= GlideSteps; ++i) {
         const uint32_t t0 = g.tk.TickCount();
         DragTo(g, fx + (to.x - fx) * i / GlideSteps, fy + (to.y - fy) * i / GlideSteps);
+        g.tk.UpdateWindow();
         WaitSince(g.tk, t0, GlideStepMs);
     }
     PutBackHeldCards(g);

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
+#include "render/shown_window.h"
 
 namespace vesk {
 namespace {
@@ -43,9 +44,8 @@ void PressStock(Game& g) {
     if (DrawOrTurnOver(g)) {
         const Pile& stock = g.model.Piles[StockPile];
         PaintStockAndWaste(g, g.render.BoardSurface.DC);
-        BitBlt(g.render.Window, stock.X, stock.Y,
-               DrawsThree(g) ? DrawThreeStripWidth : DrawOneStripWidth, CardHeight,
-               g.render.BoardSurface.DC, stock.X, stock.Y, SRCCOPY);
+        ShowBoardRect(g, stock.X, stock.Y, DrawsThree(g) ? DrawThreeStripWidth : DrawOneStripWidth,
+                      CardHeight);
     }
     // Draws and turn-overs cannot be undone, and neither can the move before them.
     g.play.UndoAvailable = false;
@@ -59,8 +59,8 @@ void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
     if (DrawsThree(g)) {
         // The painter keeps the fan's remaining cards in place, so only the part left of the
         // lifted card needs showing; DragTo covers the rest.
-        BitBlt(g.render.Window, waste.X, waste.Y, WasteFanStep * (FanSize - g.model.WasteTaken),
-               CardHeight, g.render.BoardSurface.DC, waste.X, waste.Y, SRCCOPY);
+        ShowBoardRect(g, waste.X, waste.Y, WasteFanStep * (FanSize - g.model.WasteTaken),
+                      CardHeight);
     }
     DragTo(g, x, y);
 }

@@ -8,6 +8,7 @@
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
+#include "render/shown_window.h"
 
 namespace vesk {
 namespace {
@@ -92,7 +93,8 @@ void PlayWinAnimation(Game& g) {
         const int x = ToPixel(px);
         const int y = ToPixel(py);
         PaintCard(g, board, x, y, card);
-        BitBlt(g.render.Window, x, y, CardWidth, CardHeight, board, x, y, SRCCOPY);
+        ShowBoardRect(g, x, y, CardWidth, CardHeight);
+        g.tk.UpdateWindow();  // every frame is seen
 
         if (px + vx > maxX || px + vx < 0) {
             const float a = RandomKick(rng);

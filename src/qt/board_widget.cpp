@@ -12,14 +12,13 @@
 #include "qt/program_end.h"
 #include "qt/surface_image.h"
 #include "render/board_painter.h"
+#include "render/shown_window.h"
 #include "shell/paint.h"
 #include "shell/window_events.h"
 
 namespace vesk {
 
 namespace {
-
-constexpr uint32_t kBlank = 0xFF000000u;
 
 // The game's button value of one Qt button; 0 for buttons it does not know.
 int ButtonValue(Qt::MouseButton button) {
@@ -50,39 +49,59 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent) : QWidget(parent), g(game)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardWidget::ShowRect(int x, int y, int w, int h) {
-    // Inside our own paint event the surface is drawn in full anyway.
+void BoardWidget::Mark(int x, int y, int w, int h) {
+    // Inside our own paint event only the game's paint handler runs: what it shows is drawn by
+    // that paint. A hidden window is painted whole when it is shown.
     if (inPaint_ || !isVisible()) return;
-    showingRect_ = true;
-    repaint(QRect(x, y, w, h));
-    showingRect_ = false;
+    marked_ += QRect(x, y, w, h);
+}
+
+void BoardWidget::ShowMarked() {
+    if (inPaint_ || marked_.isEmpty()) return;
+    repaint(marked_);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
     inPaint_ = true;
-    if (!showingRect_) {
-        // The system asks to restore part of the window. The window keeps nothing of its own,
-        // so that part is blank until the game paints it (it does not while paused).
-        const QRect r = event->rect();
-        FillRect(g.render.Window, r.x(), r.y(), r.width(), r.height(), kBlank);
-        RunGameHandler([&] { Paint(g); });
+    const QRegion asked = event->region();
+    // The marked parts show the game's layers as they are now.
+    const QRegion shown = asked & marked_;
+    const QRegion restored = asked - marked_;
+    marked_ -= asked;
+    if (!shown.isEmpty()) {
+        QPainter painter(this);
+        DrawLayers(painter, shown);
     }
-    DrawSurface(event->rect());
+    // The rest is the system's: it asks to restore part of the window, which keeps nothing of
+    // its own, so the game's paint handler decides what shows there. While paused, nothing does:
+    // that part is blank.
+    if (!restored.isEmpty()) {
+        RunGameHandler(g, [&] { Paint(g); });
+        QPainter painter(this);
+        if (g.shell.Paused) {
+            for (const QRect& part : restored) painter.fillRect(part, Qt::black);
+        } else {
+            DrawLayers(painter, restored);
+        }
+    }
     inPaint_ = false;
 }
 
-void BoardWidget::DrawSurface(const QRect& rect) {
-    QPainter painter(this);
-    const Surface& window = g.render.Window;
-    if (window.IsNull()) {
-        painter.fillRect(rect, Qt::black);
-        return;
+void BoardWidget::DrawLayers(QPainter& painter, const QRegion& region) {
+    QRegion uncovered = region;
+    for (const ShownLayer& layer : WindowLayers(g.render)) {
+        const Surface* source = layer.Source;
+        if (source == nullptr || source->IsNull() || layer.Rect.IsEmpty()) continue;
+        const QRect at = QRect(layer.Rect.X, layer.Rect.Y, layer.Rect.Width, layer.Rect.Height) &
+                         QRect(layer.Rect.X, layer.Rect.Y, source->Width, source->Height);
+        const QImage image = SurfaceImage(*source);
+        // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
+        for (const QRect& part : region & at) {
+            painter.drawImage(part, image, DeviceRect(*source, part.translated(-at.topLeft())));
+        }
+        uncovered -= at;
     }
-    // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
-    painter.drawImage(rect, SurfaceImage(window), DeviceRect(window, rect));
-    // Whatever lies beyond the surface shows black.
-    const QRegion outside = QRegion(rect) - QRegion(0, 0, window.Width, window.Height);
-    for (const QRect& part : outside) painter.fillRect(part, Qt::black);
+    for (const QRect& part : uncovered) painter.fillRect(part, Qt::black);
 }
 
 template <class Handler>
@@ -92,7 +111,7 @@ void BoardWidget::RunPointerHandler(const QMouseEvent* event, Handler handler) {
     const QPoint boardInWindow =
         mapTo(top, QPoint(0, 0)) + (top->geometry().topLeft() - top->frameGeometry().topLeft());
     windowAtEvent_ = (event->globalPosition() - event->position()).toPoint() - boardInWindow;
-    RunGameHandler(handler);
+    RunGameHandler(g, handler);
     windowAtEvent_.reset();
 }
 
@@ -117,7 +136,7 @@ void BoardWidget::HandOverWindowDrag() {
     QTimer::singleShot(0, this, [this] {
         systemMoving_ = false;
         const QPoint at = mapFromGlobal(QCursor::pos());
-        RunGameHandler([&] {
+        RunGameHandler(g, [&] {
             MouseUp(g, ButtonLeft, static_cast<float>(at.x()), static_cast<float>(at.y()));
         });
     });
@@ -144,7 +163,7 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // a press (the base class would press again). Other buttons have no double-click: their
     // second press is an ordinary press.
     if (event->button() == Qt::LeftButton) {
-        RunGameHandler([&] { DblClick(g); });
+        RunGameHandler(g, [&] { DblClick(g); });
     } else {
         mousePressEvent(event);
     }

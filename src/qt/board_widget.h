@@ -1,8 +1,12 @@
 #pragma once
-// The board: shows the game's window surface and passes pointer events to the game.
+// The board: shows what the game shows in the window (the board and what lies over it) and passes
+// pointer events to the game.
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
+
+class QPainter;
 
 namespace vesk {
 
@@ -13,8 +17,11 @@ class BoardWidget : public QWidget {
   public:
     BoardWidget(Game& game, QWidget* parent);
 
-    // Shows the rectangle of the window surface now, without waiting for the event loop.
-    void ShowRect(int x, int y, int w, int h);
+    // Marks a rectangle of the board whose look changed. The window keeps what it showed
+    // elsewhere.
+    void Mark(int x, int y, int w, int h);
+    // Shows every marked part now, without waiting for the event loop.
+    void ShowMarked();
 
     // While a pointer event is handled: where the window's outer top-left corner was when the
     // event happened, read from the event itself. A window manager applies moves later than
@@ -30,7 +37,8 @@ class BoardWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void DrawSurface(const QRect& rect);
+    // Draws the game's layers in the region; whatever no layer covers shows black.
+    void DrawLayers(QPainter& painter, const QRegion& region);
     // Runs a pointer handler of the game, with the window's position as of the event known.
     template <class Handler>
     void RunPointerHandler(const QMouseEvent* event, Handler handler);
@@ -39,7 +47,7 @@ class BoardWidget : public QWidget {
     void HandOverWindowDrag();
 
     Game& g;
-    bool showingRect_ = false;  // the paint event was asked for by ShowRect
+    QRegion marked_;  // changed by the game, not yet shown
     bool inPaint_ = false;
     std::optional<QPoint> windowAtEvent_;
     bool systemMoving_ = false;  // a drag handed over; the game's release is on its way

@@ -49,7 +49,7 @@ void DeviceScaleWatch::Notify() {
     // a handler of the game: the notice waits until it is closed.
     bool done = false;
     if (QApplication::activeModalWidget() == nullptr) {
-        RunGameHandler([&] { done = ApplyWindowScale(g); });
+        RunGameHandler(g, [&] { done = ApplyWindowScale(g); });
     }
     if (!done) notice_.start(kNoticeAgainMs);
 }

@@ -150,6 +150,8 @@ void LayoutWindow::Run(Handler&& handler) {
         ended = true;  // only under a test hook: the real program has left already
     }
     preview_->update();
+    // What the handler changed on the board is shown while the dialog stays up.
+    if (!ended) dialog_.g.tk.UpdateWindow();
     if (ended || dialog_.Unloaded) done(dialog_.Unloaded ? Accepted : Rejected);
 }
 

@@ -33,7 +33,7 @@ MainWindow::MainWindow(Game& game, const MenuTree& menus) : g(game) {
     // The menu stays inside the window, so the board's place does not depend on the desktop.
     menuBar()->setNativeMenuBar(false);
     menus_ = new GameMenus(menuBar(), [this](const std::string& name, int index) {
-        RunGameHandler([&] { MenuClick(g, name, index); });
+        RunGameHandler(g, [&] { MenuClick(g, name, index); });
     });
     menus_->Build(menus);
 
@@ -53,7 +53,7 @@ MainWindow::MainWindow(Game& game, const MenuTree& menus) : g(game) {
     timer_ = new QTimer(this);
     timer_->setObjectName("tmrUpdateTime");
     timer_->setInterval(static_cast<int>(ClockIntervalMs));
-    connect(timer_, &QTimer::timeout, this, [this] { RunGameHandler([&] { TimerTick(g); }); });
+    connect(timer_, &QTimer::timeout, this, [this] { RunGameHandler(g, [&] { TimerTick(g); }); });
 }
 
 QLabel* MainWindow::StatusPanel(int panel) const {
@@ -90,7 +90,7 @@ QSize MainWindow::BoardSize() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Every key reaches the game, also one without a code: any key ends an animation.
     const int code = VirtualKeyFromQtKey(event->key());
-    RunGameHandler([&] { KeyDown(g, code); });
+    RunGameHandler(g, [&] { KeyDown(g, code); });
     // F1 also opens the help, as the desktop's convention has it.
     if (code == kVirtualKeyF1) g.tk.OpenHelp();
 }
@@ -121,7 +121,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The window stays; the game cleans up and ends the program itself.
     event->ignore();
-    RunGameHandler([&] { Unload(g); });
+    RunGameHandler(g, [&] { Unload(g); });
 }
 
 }  // namespace vesk

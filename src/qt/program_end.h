@@ -5,19 +5,26 @@
 // an exception. A loop of the game that was processing events when the program ended (the About
 // screen, the win celebration) or a modal dialog it was showing unwinds the same way as soon as
 // control is back in it.
+//
+// Each handler ends by updating the window: what the handler changed on the board is shown once,
+// when the event is handled.
 #include <utility>
+
+#include "game.h"
 
 namespace vesk {
 
 struct ProgramEndRequest {};
 
 template <class Handler>
-void RunGameHandler(Handler&& handler) {
+void RunGameHandler(Game& g, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const ProgramEndRequest&) {
         // The program ended under a test hook: nothing more runs for this event.
+        return;
     }
+    g.tk.UpdateWindow();
 }
 
 }  // namespace vesk

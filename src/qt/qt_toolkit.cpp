@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <thread>
 
 #include "game.h"
 #include "platform/display_platform.h"
@@ -126,8 +127,12 @@ void QtToolkit::ShowMainWindow() {
     window_->activateWindow();
 }
 
-void QtToolkit::ShowWindowRect(int x, int y, int w, int h) {
-    if (window_) window_->Board()->ShowRect(x, y, w, h);
+void QtToolkit::InvalidateWindowRect(int x, int y, int w, int h) {
+    if (window_) window_->Board()->Mark(x, y, w, h);
+}
+
+void QtToolkit::UpdateWindow() {
+    if (window_) window_->Board()->ShowMarked();
 }
 
 void QtToolkit::MenuItemChanged(const MenuItem& item) {
@@ -168,6 +173,7 @@ MsgResult QtToolkit::MessageBox(const std::string& text, const std::string& titl
     request.Title = title.empty() ? QString::fromUtf8(kApplicationTitle) : FromUtf8(title);
     request.Buttons = buttons;
     request.Icon = icon;
+    UpdateWindow();  // the board as the handler left it stays in view behind the box
     QWidget* parent = window_ && window_->isVisible() ? window_.get() : nullptr;
     return messagePrompt ? messagePrompt(parent, request) : ShowMessageBox(parent, request);
 }
@@ -205,12 +211,14 @@ void QtToolkit::OpenHelp() {
 }
 
 void QtToolkit::ShowLayoutDialog(LayoutDialog& dialog) {
+    UpdateWindow();
     LayoutWindow window(dialog, window_.get());
     window.exec();
     if (ended_) throw ProgramEndRequest{};
 }
 
 void QtToolkit::ProcessEvents() {
+    UpdateWindow();
     QCoreApplication::processEvents();
     // Once the program has ended under a test hook, the loop that asked unwinds instead of
     // running on: the real program would have left already.
@@ -218,6 +226,7 @@ void QtToolkit::ProcessEvents() {
 }
 
 void QtToolkit::WaitForEvents(uint32_t maxMs) {
+    UpdateWindow();
     // The timer is an event source that wakes the wait at the latest after maxMs.
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -225,6 +234,11 @@ void QtToolkit::WaitForEvents(uint32_t maxMs) {
     deadline.start(static_cast<int>(std::min<uint32_t>(maxMs, std::numeric_limits<int>::max())));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (ended_) throw ProgramEndRequest{};
+}
+
+void QtToolkit::SleepFor(uint32_t ms) {
+    UpdateWindow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 uint32_t QtToolkit::TickCount() {
@@ -290,6 +304,7 @@ void QtToolkit::SaveSettingsFile() {
 }
 
 void QtToolkit::PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) {
+    if (mode == SoundMode::Sync) UpdateWindow();  // the board stays as it is while the clip plays
     sound_.Play(clip, mode);
 }
 

@@ -49,7 +49,8 @@ class QtToolkit : public Toolkit {
     void SetCaption(const std::string& caption) override;
     void MinimizeWindow() override;
     void ShowMainWindow() override;
-    void ShowWindowRect(int x, int y, int w, int h) override;
+    void InvalidateWindowRect(int x, int y, int w, int h) override;
+    void UpdateWindow() override;
 
     void MenuItemChanged(const MenuItem& item) override;
     void MenuItemAdded(const MenuItem& item) override;
@@ -66,6 +67,7 @@ class QtToolkit : public Toolkit {
 
     void ProcessEvents() override;
     void WaitForEvents(uint32_t maxMs) override;
+    void SleepFor(uint32_t ms) override;
     uint32_t TickCount() override;
     uint64_t ClockSeed() override;
 

@@ -6,6 +6,7 @@
 #include "model/piles.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
+#include "render/shown_window.h"
 #include "render/status_bar.h"
 
 namespace vesk {
@@ -128,8 +129,8 @@ void RedrawBoard(Game& g) {
 }
 
 void PresentBoard(Game& g) {
-    BitBlt(g.render.Window, 0, 0, g.render.BoardWidth, g.render.BoardHeight,
-           g.render.BoardSurface.DC, 0, 0, SRCCOPY);
+    ClearOverBoard(g);
+    ShowBoardRect(g, 0, 0, g.render.BoardWidth, g.render.BoardHeight);
 }
 
 }  // namespace vesk

@@ -24,7 +24,7 @@ void PaintPile(Game& g, int pile, Surface& target);
 void PaintBoard(Game& g);
 // Rebuilds BoardSurface (PaintBoard), lays out the status bar and presents the board.
 void RedrawBoard(Game& g);
-// Copies BoardSurface to the window.
+// Shows BoardSurface in the whole window, with nothing over it.
 void PresentBoard(Game& g);
 
 }  // namespace vesk

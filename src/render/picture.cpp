@@ -42,11 +42,6 @@ void CreateBoardSurfaces(Game& g) {
     r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
 }
 
-void MakeWindowSurface(Game& g) {
-    g.render.Window = MakeSurface(g.render.BoardWidth, g.render.BoardHeight, g.render.DeviceScale);
-    g.render.Window.Presenter = &g.tk;
-}
-
 void FreeImage(Picture& picture) {
     picture.DC = Surface{};
 }

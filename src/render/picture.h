@@ -30,9 +30,6 @@ Picture CreateSurface(Game& g, int width, int height);
 // BackgroundSurface and BoardSurface of the board's size, and DragSurface, made anew at the game's
 // device scale.
 void CreateBoardSurfaces(Game& g);
-// The window's surface of the board's size, made anew at the game's device scale: what is drawn
-// into it is shown at once.
-void MakeWindowSurface(Game& g);
 // Releases the pixels; safe on a record that holds none.
 void FreeImage(Picture& picture);
 // Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.

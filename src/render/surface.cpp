@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit.h"
 
 namespace vesk {
 namespace {
@@ -171,7 +170,6 @@ bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     } else {
         CombineSameScale(dst, src, c, op);
     }
-    if (dst.Presenter) dst.Presenter->ShowWindowRect(c.x, c.y, c.w, c.h);
     return true;
 }
 

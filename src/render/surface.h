@@ -6,8 +6,6 @@
 
 namespace vesk {
 
-class Toolkit;
-
 // Raster operation codes, with the classic values so they read like the constants they replace.
 enum class RasterOp : uint32_t {
     SRCCOPY = 0x00CC0020,    // destination := source
@@ -34,14 +32,12 @@ int DeviceScaleOf(double devicePixelRatio);
 
 // A width and a height in board pixels, a device scale, and 32-bit pixels at that scale: Scale x
 // Scale device pixels for each board pixel. A surface without pixels is "null": drawing to or
-// from it does nothing. A surface may have a presenter: the window's surface tells the toolkit
-// about every rectangle drawn into it (in board pixels), so the toolkit shows it at once.
+// from it does nothing.
 struct Surface {
     int Width = 0;
     int Height = 0;
     int Scale = 1;
     std::vector<uint32_t> Pixels;  // DeviceWidth() x DeviceHeight(), row by row
-    Toolkit* Presenter = nullptr;
 
     int DeviceWidth() const { return Width * Scale; }
     int DeviceHeight() const { return Height * Scale; }
@@ -57,7 +53,7 @@ struct Surface {
 Surface MakeSurface(int width, int height, int scale = MinDeviceScale);
 
 // Fills the rectangle of w x h board pixels at (x, y) with a colour, clipped at the surface's
-// edges. Nothing is shown: this is for the toolkit's own use of the window's surface.
+// edges.
 void FillRect(Surface& dst, int x, int y, int w, int h, uint32_t colour);
 
 // Combines the w x h rectangle of src at (sx, sy) into dst at (x, y), all in board pixels. Parts

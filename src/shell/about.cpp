@@ -65,6 +65,7 @@ void ShowAbout(Game& g) {
     while (!g.play.AnimationDone) {
         TileSurface(g.render.BoardSurface.DC, logo.DC, offX - w, offY - h, columns + 1, rows + 1);
         PresentBoard(g);
+        g.tk.UpdateWindow();
         offX = NextAboutOffsetX(offX, w);
         offY = NextAboutOffsetY(offY, h);
         WaitForNextFrame(g);

@@ -31,7 +31,6 @@ bool ApplyWindowScale(Game& g) {
 
 void SetDeviceScale(Game& g, int scale) {
     g.render.DeviceScale = scale;
-    MakeWindowSurface(g);
     CreateBoardSurfaces(g);
     // The sheets are read again, as at start-up: their partners for this scale, or none.
     LoadSheets(g);

@@ -30,7 +30,7 @@ bool DeviceScaleMustWait(const Game& g);
 // the window's scale unless it must wait; returns whether the game now paints at the window's
 // scale. The toolkit asks again while it returns false.
 bool ApplyWindowScale(Game& g);
-// Remakes the window's and the board's surfaces at `scale`, reloads the picture sheets and the
+// Remakes the board's surfaces at `scale`, reloads the picture sheets and the
 // background for it and repaints the board; while the game is paused the board is not shown.
 void SetDeviceScale(Game& g, int scale);
 

@@ -114,7 +114,6 @@ bool Main(Game& g) {
     LoadLanguageStrings(g);
     ApplyMenuCaptions(g);
     g.render.DeviceScale = DeviceScaleOf(g.tk.DevicePixelRatio());
-    MakeWindowSurface(g);
     g.play.UndoAvailable = false;
     LoadResources(g);
     BuildDeck(g.model);

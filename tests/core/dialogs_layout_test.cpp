@@ -89,7 +89,7 @@ class LayoutDialogTest : public ShellFixture {
         return seen;
     }
     std::vector<uint32_t> Board() const { return g.render.BoardSurface.DC.Pixels; }
-    std::vector<uint32_t> Shown() const { return g.render.Window.Pixels; }
+    std::vector<uint32_t> Shown() { return tk.Screen().Pixels; }
 
     // The preview's background is background n tiled from the top-left, outside the cards.
     static bool PreviewShowsBackground(const Surface& preview, int n) {
@@ -250,7 +250,7 @@ TEST_F(LayoutDialogTest, OkAppliesTheChoiceToTheBoardAtOnceAndSavesNothing) {
     EXPECT_EQ(background.At(kBgWidth + 7, 9), BgPixel(3, 7, 9));
     // The stock shows the new back at once; the game is the same.
     const Pile& stock = g.model.Piles[StockPile];
-    EXPECT_EQ(g.render.Window.At(stock.X + 5, stock.Y + 6),
+    EXPECT_EQ(tk.Screen().At(stock.X + 5, stock.Y + 6),
               SheetPixel(Sheet::Backs, 5, 2 * CardHeight + 6));
     EXPECT_EQ(Shown(), Board());
     for (int p = 0; p <= PileCount; ++p) {
@@ -282,9 +282,10 @@ TEST_F(LayoutDialogTest, CancelOrCloseAfterTryingSeveralStylesChangesNothing) {
     for (bool close : {false, true}) {
         SCOPED_TRACE(close ? "close" : "cancel");
         Game game(tk);
+        tk.shows = &game.render;
         ASSERT_TRUE(Main(game));
         const std::vector<uint32_t> board = game.render.BoardSurface.DC.Pixels;
-        const std::vector<uint32_t> shown = game.render.Window.Pixels;
+        const std::vector<uint32_t> shown = tk.Screen().Pixels;
         const std::vector<uint32_t> background = game.render.BackgroundSurface.DC.Pixels;
         const auto stored = tk.settings;
         tk.onLayoutDialog = [&](LayoutDialog& d) {
@@ -298,7 +299,7 @@ TEST_F(LayoutDialogTest, CancelOrCloseAfterTryingSeveralStylesChangesNothing) {
         EXPECT_EQ(game.settings.BackStyle, 0);
         EXPECT_EQ(game.settings.BackgroundIndex, 0);
         EXPECT_EQ(game.render.BoardSurface.DC.Pixels, board);
-        EXPECT_EQ(game.render.Window.Pixels, shown);
+        EXPECT_EQ(tk.Screen().Pixels, shown);
         EXPECT_EQ(game.render.BackgroundSurface.DC.Pixels, background);
         EXPECT_EQ(tk.settings, stored);
     }

@@ -73,7 +73,7 @@ TEST_F(AutoMoveTest, DoubleClickSendsTopCardUpAndRepaintsFoundationAndColumnStri
         EXPECT_TRUE(ShowsBackground(*s, ColumnX(3), CardTopY(1) + CardHeight + 5));
     }
     const std::array<int, 4> strip{ColumnX(3), ColumnTop, CardWidth, kBoardHeight - ColumnTop};
-    EXPECT_NE(std::find(tk.shownRects.begin(), tk.shownRects.end(), strip), tk.shownRects.end());
+    EXPECT_NE(std::find(tk.markedRects.begin(), tk.markedRects.end(), strip), tk.markedRects.end());
 }
 
 TEST_F(AutoMoveTest, RightClickMovesOneRankUpAndSkipsTheOptionsMenu) {

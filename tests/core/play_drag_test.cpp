@@ -76,7 +76,7 @@ TEST_F(DragTest, MoveDistanceChoosesOneUnionCopyOrEraseAndDraw) {
         t.g.play.GrabDX = 7;
         t.g.play.GrabDY = 9;
         DragTo(t.g, kX + c.dx + 7, kY + c.dy + 9);
-        EXPECT_EQ(t.tk.shownRects, c.rects);
+        EXPECT_EQ(t.tk.markedRects, c.rects);
         EXPECT_EQ(t.g.play.DragX, kX + c.dx);
         EXPECT_EQ(t.g.play.DragY, kY + c.dy);
         t.ExpectStackShownAt(kX + c.dx, kY + c.dy);
@@ -103,7 +103,7 @@ TEST_F(DragTest, NoHeldCardsChangesNothing) {
     DragTo(g, 300, 300);
     EXPECT_EQ(g.play.DragX, 11);
     EXPECT_EQ(g.play.DragY, 22);
-    EXPECT_TRUE(tk.shownRects.empty());
+    EXPECT_TRUE(tk.markedRects.empty());
     EXPECT_EQ(window().Pixels, before);
 }
 
@@ -113,13 +113,13 @@ TEST_F(DragTest, ShortGlideStillTakesThirtyPacedStepsWithoutEvents) {
     Repaint();
     Press(ColumnLeft + 2 * ColumnSpacing, ColumnTop);
     Move(ColumnLeft + 2 * ColumnSpacing + 10, ColumnTop);
-    tk.shownRects.clear();
+    tk.markedRects.clear();
     const uint32_t start = tk.tick;
     const int eventsBefore = tk.processEventsCount;
     ReturnDraggedCards(g);
     // 30 single-copy steps, then the board is presented.
-    ASSERT_EQ(tk.shownRects.size(), 31u);
-    EXPECT_EQ(tk.shownRects.back(), (Rect{0, 0, kBoardWidth, kBoardHeight}));
+    ASSERT_EQ(tk.markedRects.size(), 31u);
+    EXPECT_EQ(tk.markedRects.back(), (Rect{0, 0, kBoardWidth, kBoardHeight}));
     EXPECT_GE(tk.tick - start, GlideSteps * GlideStepMs);
     EXPECT_EQ(tk.processEventsCount, eventsBefore);
 }

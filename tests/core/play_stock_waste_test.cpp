@@ -27,7 +27,7 @@ TEST_F(StockWasteTest, DrawThreeEmptiesTwentyFourCardsInEightPressesThirdCardOnT
     for (int press = 1; press <= 8; ++press) {
         g.model.WasteTaken = 2;
         g.play.UndoAvailable = true;
-        tk.shownRects.clear();
+        tk.markedRects.clear();
         Press(kStockX, kStockY);
         EXPECT_EQ(pile(StockPile).Count, 24 - 3 * press);
         EXPECT_EQ(pile(WastePile).Count, 3 * press);
@@ -35,8 +35,8 @@ TEST_F(StockWasteTest, DrawThreeEmptiesTwentyFourCardsInEightPressesThirdCardOnT
         EXPECT_EQ(g.model.WasteTaken, 0);
         EXPECT_FALSE(g.play.UndoAvailable);
         EXPECT_FALSE(g.play.Dragging);
-        ASSERT_EQ(tk.shownRects.size(), 1u);
-        EXPECT_EQ(tk.shownRects[0], (std::array<int, 4>{StockLeft, TopRowY, 169, CardHeight}));
+        ASSERT_EQ(tk.markedRects.size(), 1u);
+        EXPECT_EQ(tk.markedRects[0], (std::array<int, 4>{StockLeft, TopRowY, 169, CardHeight}));
         EXPECT_TRUE(WindowMatchesBoard(StockLeft, TopRowY, 169, CardHeight));
         Release(kStockX, kStockY);
     }
@@ -60,12 +60,12 @@ TEST_F(StockWasteTest, DrawOneTurnsTheWasteOverAndDrawsInTheSameOrderAgain) {
     SetPile(WastePile, {});
     for (int i = 0; i < 3; ++i) Click(kStockX, kStockY);
     EXPECT_EQ(CardsOf(WastePile), (std::vector<uint8_t>{3, 2, 1}));
-    tk.shownRects.clear();
+    tk.markedRects.clear();
     Click(kStockX, kStockY);  // turn over
     EXPECT_EQ(CardsOf(StockPile), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(pile(WastePile).Count, 0);
-    ASSERT_FALSE(tk.shownRects.empty());
-    EXPECT_EQ(tk.shownRects[0], (std::array<int, 4>{StockLeft, TopRowY, 139, CardHeight}));
+    ASSERT_FALSE(tk.markedRects.empty());
+    EXPECT_EQ(tk.markedRects[0], (std::array<int, 4>{StockLeft, TopRowY, 139, CardHeight}));
     EXPECT_TRUE(ShowsBack(window(), StockLeft, TopRowY));
     Click(kStockX, kStockY);
     EXPECT_EQ(CardsOf(WastePile), std::vector<uint8_t>{3});
@@ -81,7 +81,7 @@ TEST_F(StockWasteTest, PressOnEmptyStockAndWasteOnlyEndsTheUndoableMove) {
     Press(kStockX, kStockY);
     EXPECT_FALSE(g.play.UndoAvailable);
     EXPECT_FALSE(g.play.Dragging);
-    EXPECT_TRUE(tk.shownRects.empty());
+    EXPECT_TRUE(tk.markedRects.empty());
     EXPECT_EQ(window().Pixels, before);
 }
 

@@ -163,11 +163,11 @@ TEST_F(UndoTest, DraggedRunReturnsAndASecondUndoDoesNothing) {
     EXPECT_EQ(CardsOf(5), (Cards{CardOf(10, 0)}));
     ExpectBoardShowsPiles();
 
-    tk.shownRects.clear();
+    tk.markedRects.clear();
     UndoLastMove(g);
     EXPECT_EQ(pile(2).Count, 4);
     EXPECT_EQ(pile(5).Count, 1);
-    EXPECT_TRUE(tk.shownRects.empty());
+    EXPECT_TRUE(tk.markedRects.empty());
 }
 
 TEST_F(UndoTest, NothingRecordedOrNothingToUndoAfterAStockPress) {
@@ -176,7 +176,7 @@ TEST_F(UndoTest, NothingRecordedOrNothingToUndoAfterAStockPress) {
     Repaint();
     UndoLastMove(g);  // nothing recorded yet
     EXPECT_EQ(pile(4).Count, 2);
-    EXPECT_TRUE(tk.shownRects.empty());
+    EXPECT_TRUE(tk.markedRects.empty());
 
     Record(1, WastePile, 4);
     Click(StockLeft + 5, TopRowY + 5);  // a draw makes the move before it final

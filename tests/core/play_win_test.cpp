@@ -16,18 +16,6 @@ constexpr uint32_t kPastTheLimit = 40000;  // one clock read later the 30 s have
 
 using Rect = std::array<int, 4>;
 
-// The window surface reports drawn rectangles here; this keeps a copy of the window after
-// each one, so a test can look at a single frame of the celebration.
-struct FrameRecorder : FakeToolkit {
-    const Surface* window = nullptr;
-    std::vector<Rect> rects;
-    std::vector<Surface> frames;
-    void ShowWindowRect(int x, int y, int w, int h) override {
-        rects.push_back({x, y, w, h});
-        if (frames.size() < 4) frames.push_back(*window);
-    }
-};
-
 struct WinTest : ::testing::Test, PlayTable {
     WinTest() {
         g.sound.WinSound = {'w', 'i', 'n'};
@@ -101,9 +89,11 @@ TEST_F(WinTest, WithSoundsOffNothingIsPlayedOrStopped) {
 }
 
 TEST_F(WinTest, FirstFramesPaintDeckRecordOneAtTheFirstFoundationAndMoveOn) {
-    FrameRecorder recorder;
-    recorder.window = &window();
-    window().Presenter = &recorder;
+    // Each frame is shown by itself: a copy of the window after each update.
+    std::vector<Surface> frames;
+    tk.onWindowUpdate = [&] {
+        if (frames.size() < 4) frames.push_back(tk.Screen());
+    };
     g.model.Deck[1].Face = FaceDown;  // the celebration paints a face-up copy
     tk.answers = {MsgResult::Yes};
     g.play.AnimationDone = false;
@@ -111,13 +101,17 @@ TEST_F(WinTest, FirstFramesPaintDeckRecordOneAtTheFirstFoundationAndMoveOn) {
 
     PlayWinAnimation(g);
 
-    ASSERT_GE(recorder.rects.size(), 3u);
-    EXPECT_EQ(recorder.rects[0], (Rect{FoundationLeft, TopRowY, CardWidth, CardHeight}));
-    EXPECT_TRUE(ShowsFace(recorder.frames[0], FoundationLeft, TopRowY, g.model.Deck[1]));
+    const std::vector<Rect>& rects = tk.markedRects;
+    ASSERT_GE(rects.size(), 3u);
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(rects[0], (Rect{FoundationLeft, TopRowY, CardWidth, CardHeight}));
+    EXPECT_TRUE(ShowsFace(frames[0], FoundationLeft, TopRowY, g.model.Deck[1]));
     EXPECT_EQ(g.model.Deck[1].Face, FaceDown);
     // Then one step of (4, 3), with the second deck record.
-    EXPECT_EQ(recorder.rects[1], (Rect{FoundationLeft + 4, TopRowY + 3, CardWidth, CardHeight}));
-    EXPECT_TRUE(ShowsFace(recorder.frames[1], FoundationLeft + 4, TopRowY + 3, CardOf(2, 0)));
+    EXPECT_EQ(rects[1], (Rect{FoundationLeft + 4, TopRowY + 3, CardWidth, CardHeight}));
+    EXPECT_TRUE(ShowsFace(frames[1], FoundationLeft + 4, TopRowY + 3, CardOf(2, 0)));
+    // One update per frame, each showing that frame's card alone.
+    EXPECT_FALSE(ShowsFace(frames[0], FoundationLeft + 4, TopRowY + 3, CardOf(2, 0)));
     // The trail is gone afterwards: the board shows the piles again.
     const std::vector<uint32_t> shown = board().Pixels;
     Repaint();

@@ -94,7 +94,7 @@ TEST(RasterTest, MaskThenImageDrawsAShapeOverAnyColour) {
 
 // Every edge of both surfaces, negative coordinates included: each destination pixel must hold
 // the source pixel it maps to when that lies inside the copied rectangle and the source, and be
-// untouched otherwise; the window surface reports exactly the rectangle drawn.
+// untouched otherwise; the rectangle it draws is the clipped one.
 TEST(RasterTest, ClipsAtEveryEdgeOfSourceAndDestination) {
     struct Case {
         const char* name;
@@ -122,10 +122,8 @@ TEST(RasterTest, ClipsAtEveryEdgeOfSourceAndDestination) {
         for (const int sourceScale : {1, scale}) {
             const Surface src = Numbered(7, 6, 1, sourceScale);
             for (const Case& c : cases) {
-                test::FakeToolkit tk;
                 Surface dst = Numbered(10, 8, 2, scale);
                 const Surface before = dst;
-                dst.Presenter = &tk;
                 const bool drew = BitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, SRCCOPY);
                 const std::string name = std::string(c.name) + " at scale " +
                                          std::to_string(scale) + " from scale " +
@@ -147,12 +145,6 @@ TEST(RasterTest, ClipsAtEveryEdgeOfSourceAndDestination) {
                                    : before.At(x, y);
                         ASSERT_EQ(dst.At(x, y), expected) << name << " at " << x << "," << y;
                     }
-                }
-                if (drew) {
-                    ASSERT_EQ(tk.shownRects.size(), 1u) << name;
-                    EXPECT_EQ(tk.shownRects[0], c.drawn) << name;
-                } else {
-                    EXPECT_TRUE(tk.shownRects.empty()) << name;
                 }
             }
         }
@@ -193,10 +185,8 @@ TEST(RasterTest, EveryOperationActsOnEachDevicePixel) {
 TEST(RasterTest, CopiesBetweenOtherScalesAreAProgrammingError) {
     const std::pair<int, int> pairs[] = {{2, 1}, {3, 1}, {2, 3}, {3, 2}};  // source, destination
     for (const auto& [sourceScale, scale] : pairs) {
-        test::FakeToolkit tk;
         Surface dst = Numbered(4, 4, 1, scale);
         const Surface before = dst;
-        dst.Presenter = &tk;
         const Surface src = Numbered(4, 4, 2, sourceScale);
         EXPECT_THROW(BitBlt(dst, 0, 0, 4, 4, src, 0, 0, SRCCOPY), std::logic_error)
             << sourceScale << " into " << scale;
@@ -207,7 +197,6 @@ TEST(RasterTest, CopiesBetweenOtherScalesAreAProgrammingError) {
         missing.Scale = sourceScale;
         EXPECT_FALSE(BitBlt(dst, 0, 0, 4, 4, missing, 0, 0, SRCCOPY));
         EXPECT_EQ(dst.Pixels, before.Pixels);
-        EXPECT_TRUE(tk.shownRects.empty());
     }
 }
 
@@ -230,17 +219,14 @@ TEST(RasterTest, FillRectClipsInBoardPixels) {
 }
 
 TEST(RasterTest, NullSurfacesDrawNothing) {
-    test::FakeToolkit tk;
     Surface null;
     Surface real = Numbered(3, 3, 1);
     const Surface before = real;
-    real.Presenter = &tk;
     for (RasterOp op : {SRCCOPY, SRCAND, SRCINVERT}) {
         EXPECT_FALSE(BitBlt(real, 0, 0, 3, 3, null, 0, 0, op));
         EXPECT_FALSE(BitBlt(null, 0, 0, 3, 3, real, 0, 0, op));
     }
     EXPECT_EQ(real.Pixels, before.Pixels);
-    EXPECT_TRUE(tk.shownRects.empty());
 }
 
 // Copies inside one surface must read every pixel before it is overwritten, in any direction.

@@ -180,8 +180,8 @@ TEST_F(RenderBoardTest, RedrawBoardRepaintsEverythingAndPresentsIt) {
     EXPECT_TRUE(FaceAt(P(7).X, P(7).Y + 6 * FanStep, top7.Suit, top7.Rank));
     EXPECT_TRUE(FaceAt(P(FirstFoundation).X, P(FirstFoundation).Y, 0, 2));
     EXPECT_TRUE(BackCellAt(P(StockPile).X, P(StockPile).Y, 0, CardWidth));
-    EXPECT_EQ(g.render.Window.Pixels, board.Pixels);
-    EXPECT_EQ(rig.tk.shownRects.back(), (std::array<int, 4>{0, 0, 646, 486}));
+    EXPECT_EQ(rig.tk.Screen().Pixels, board.Pixels);
+    EXPECT_EQ(rig.tk.markedRects.back(), (std::array<int, 4>{0, 0, 646, 486}));
     const std::string* panels = rig.tk.panelText;
     EXPECT_TRUE(std::find(panels, panels + 3, kStatusTitle) != panels + 3);
 }
@@ -190,14 +190,14 @@ TEST_F(RenderBoardTest, PaintPresentsTheBoardOnlyWhenNotPaused) {
     rig.Board().Fill(kOpaque | 0x445566);
     g.shell.Paused = true;
     Paint(g);
-    EXPECT_TRUE(rig.tk.shownRects.empty());
-    EXPECT_NE(g.render.Window.At(10, 10), kOpaque | 0x445566);
+    EXPECT_TRUE(rig.tk.markedRects.empty());
+    EXPECT_NE(rig.tk.Screen().At(10, 10), kOpaque | 0x445566);
 
     g.shell.Paused = false;
     Paint(g);
-    EXPECT_EQ(g.render.Window.Pixels, rig.Board().Pixels);
-    ASSERT_EQ(rig.tk.shownRects.size(), 1u);
-    EXPECT_EQ(rig.tk.shownRects[0], (std::array<int, 4>{0, 0, 646, 486}));
+    EXPECT_EQ(rig.tk.Screen().Pixels, rig.Board().Pixels);
+    ASSERT_EQ(rig.tk.markedRects.size(), 1u);
+    EXPECT_EQ(rig.tk.markedRects[0], (std::array<int, 4>{0, 0, 646, 486}));
 }
 
 }  // namespace

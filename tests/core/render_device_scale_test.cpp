@@ -280,9 +280,9 @@ TEST(ScaledBoardTest, PilesArePaintedFromThePartnersAtTheirBoardPlaces) {
             EXPECT_EQ(board.At(bx, by), SheetPixel(Sheet::Background, bx, by));
         }
     }
-    EXPECT_EQ(g.render.Window.Pixels, board.Pixels);
-    ASSERT_FALSE(rig.tk.shownRects.empty());
-    EXPECT_EQ(rig.tk.shownRects.back(), (std::array<int, 4>{0, 0, 400, 250}));
+    EXPECT_EQ(rig.tk.Screen().Pixels, board.Pixels);
+    ASSERT_FALSE(rig.tk.markedRects.empty());
+    EXPECT_EQ(rig.tk.markedRects.back(), (std::array<int, 4>{0, 0, 400, 250}));
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(AboutTest, FramesArePacedFiveTicksApartAlsoAcrossTheClockWrap) {
     ASSERT_EQ(tk.waits.size(), 32u);
     for (size_t i = 0; i < tk.waits.size(); ++i) EXPECT_EQ(tk.waits[i], 4 - i % 4) << i;
     int presents = 0;
-    for (const auto& rect : tk.shownRects) presents += rect == std::array<int, 4>{0, 0, 646, 486};
+    for (const auto& rect : tk.markedRects) presents += rect == std::array<int, 4>{0, 0, 646, 486};
     EXPECT_EQ(presents, 40 / 5 + 1);  // the frames, and the board at the end
 }
 
@@ -184,7 +184,7 @@ TEST_F(AboutTest, WithoutALogoNothingShowsAndTheNextClickIsAnOrdinaryOne) {
     MenuClick(g, mnuHelpAbout);
     EXPECT_TRUE(g.play.AnimationDone);
     EXPECT_EQ(tk.processEventsCount, 0);
-    EXPECT_TRUE(tk.shownRects.empty());
+    EXPECT_TRUE(tk.markedRects.empty());
     EXPECT_EQ(this->window().Pixels, window);
     Click(StockLeft + 5, TopRowY + 5);
     EXPECT_EQ(pile(StockPile).Count, stock - 1);

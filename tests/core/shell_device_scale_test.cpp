@@ -49,8 +49,8 @@ std::vector<Shot> PlaySession(int scale) {
     PlayTable t(scale);
     std::vector<Shot> shots;
     const auto shoot = [&](const std::string& step) {
-        shots.push_back({step, t.window(), t.board(), t.tk.shownRects});
-        t.tk.shownRects.clear();
+        shots.push_back({step, t.window(), t.board(), t.tk.markedRects});
+        t.tk.markedRects.clear();
     };
     t.tk.pictures["/opt/vesk/LOGO.BMP"] = test::OpaqueSheet(test::Sheet::Court, 37, 23);
     t.tk.pictures["/opt/vesk/BG/BG1.JPG"] = test::OpaqueSheet(test::Sheet::Background, 50, 40);
@@ -141,6 +141,7 @@ class DeviceScaleTest : public test::ShellFixture {
     void Start(double ratio) {
         tk.devicePixelRatio = ratio;
         ASSERT_TRUE(Main(g));
+        tk.UpdateWindow();  // as the toolkit does when the start-up's event ends
     }
 
     // Every surface and sheet at `scale`, the sheets paired with their partners where those are
@@ -148,11 +149,10 @@ class DeviceScaleTest : public test::ShellFixture {
     void ExpectAtScale(int scale) {
         const RenderState& r = g.render;
         EXPECT_EQ(r.DeviceScale, scale);
-        for (const Surface* s :
-             {&r.Window, &r.BoardSurface.DC, &r.BackgroundSurface.DC, &r.DragSurface.DC}) {
+        for (const Surface* s : {&r.BoardSurface.DC, &r.BackgroundSurface.DC, &r.DragSurface.DC}) {
             EXPECT_EQ(s->Scale, scale);
         }
-        EXPECT_EQ(r.Window.Presenter, &tk);
+        EXPECT_EQ(tk.Screen().Scale, scale);
         const int sheetScale = scale == 2 ? 2 : 1;  // the fixture has partners for scale 2 only
         for (const Picture* sheet : {&r.PipsPicture, &r.FrontsPicture, &r.BacksPicture,
                                      &r.IndexPicture, &r.CourtPicture, &r.GoalPicture}) {
@@ -165,7 +165,7 @@ class DeviceScaleTest : public test::ShellFixture {
         const Surface before = g.render.BoardSurface.DC;
         PaintBoard(g);
         EXPECT_TRUE(g.render.BoardSurface.DC.Pixels == before.Pixels);
-        EXPECT_TRUE(g.render.Window.Pixels == before.Pixels);
+        EXPECT_TRUE(tk.Screen().Pixels == before.Pixels);
     }
 };
 
@@ -178,16 +178,17 @@ TEST_F(DeviceScaleTest, StartUpTakesTheWindowsRatioRoundedToAWholeScale) {
         local.pictures = tk.pictures;
         local.devicePixelRatio = ratio;
         Game game(local);
+        local.shows = &game.render;
         ASSERT_TRUE(Main(game));
         EXPECT_EQ(game.render.DeviceScale, scale);
-        EXPECT_EQ(game.render.Window.Scale, scale);
+        EXPECT_EQ(local.Screen().Scale, scale);
         EXPECT_EQ(game.render.BoardSurface.DC.Scale, scale);
         // The partners for scale 2 are read at scale 2 alone.
         const bool readPartner = std::find(local.decoded.begin(), local.decoded.end(),
                                            "/opt/vesk/FRONT@2x.BMP") != local.decoded.end();
         EXPECT_EQ(readPartner, scale == 2);
         EXPECT_EQ(game.render.FrontsPicture.DC.Scale, scale == 2 ? 2 : 1);
-        EXPECT_TRUE(game.render.Window.Pixels == game.render.BoardSurface.DC.Pixels);
+        EXPECT_TRUE(local.Screen().Pixels == game.render.BoardSurface.DC.Pixels);
     }
 }
 
@@ -195,11 +196,11 @@ TEST_F(DeviceScaleTest, AChangeOfRatioRemakesEverySurfaceAndRepaints) {
     Start(1.0);
     const PileArray piles = g.model.Piles;
     tk.devicePixelRatio = 2.0;
-    tk.shownRects.clear();
+    tk.markedRects.clear();
     EXPECT_TRUE(ApplyWindowScale(g));
     ExpectAtScale(2);
     ExpectBoardShown();
-    EXPECT_EQ(tk.shownRects.back(), (std::array<int, 4>{0, 0, 646, 486}));
+    EXPECT_EQ(tk.markedRects.back(), (std::array<int, 4>{0, 0, 646, 486}));
     EXPECT_EQ(g.render.BackgroundPicture.DC.IsNull(), true);  // tiled and freed
     EXPECT_TRUE(tk.messageBoxes.empty());
     for (int p = 1; p <= PileCount; ++p) EXPECT_EQ(g.model.Piles[p].Count, piles[p].Count);
@@ -219,11 +220,11 @@ TEST_F(DeviceScaleTest, WhilePausedTheBoardIsRepaintedButNotShown) {
     KeyDown(g, KeyP);
     ASSERT_TRUE(g.shell.Paused);
     tk.devicePixelRatio = 2.0;
-    tk.shownRects.clear();
+    tk.markedRects.clear();
     EXPECT_TRUE(ApplyWindowScale(g));
     ExpectAtScale(2);
-    EXPECT_TRUE(tk.shownRects.empty());
-    for (uint32_t pixel : g.render.Window.Pixels) ASSERT_EQ(pixel, kOpaque);
+    EXPECT_TRUE(tk.markedRects.empty());
+    for (uint32_t pixel : tk.Screen().Pixels) ASSERT_EQ(pixel, kOpaque);
     KeyDown(g, KeyP);
     Paint(g);
     ExpectBoardShown();
@@ -291,6 +292,7 @@ TEST_F(DeviceScaleTest, TheChangeWaitsForWhateverIsInFlight) {
         local.files = tk.files;
         local.pictures = tk.pictures;
         Game game(local);
+        local.shows = &game.render;
         ASSERT_TRUE(Main(game));
         local.devicePixelRatio = 2.0;
         int notices = 0;
@@ -300,7 +302,7 @@ TEST_F(DeviceScaleTest, TheChangeWaitsForWhateverIsInFlight) {
             EXPECT_TRUE(DeviceScaleMustWait(game));
             EXPECT_FALSE(ApplyWindowScale(game));
             EXPECT_EQ(game.render.DeviceScale, 1);
-            EXPECT_EQ(game.render.Window.Scale, 1);
+            EXPECT_EQ(local.Screen().Scale, 1);
             EXPECT_TRUE(game.render.BoardSurface.DC.Pixels == board.Pixels);
         });
         local.onProcessEvents = nullptr;
@@ -313,7 +315,7 @@ TEST_F(DeviceScaleTest, TheChangeWaitsForWhateverIsInFlight) {
         const Surface board = game.render.BoardSurface.DC;
         PaintBoard(game);
         EXPECT_TRUE(game.render.BoardSurface.DC.Pixels == board.Pixels);
-        EXPECT_TRUE(game.render.Window.Pixels == board.Pixels);
+        EXPECT_TRUE(local.Screen().Pixels == board.Pixels);
         EXPECT_TRUE(local.messageBoxes.size() <= 1u);  // the win question alone
     }
 }

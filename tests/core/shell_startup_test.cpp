@@ -70,9 +70,9 @@ TEST_F(StartupTest, MainPlacesTheWindowLoadsEverythingAndDeals) {
     EXPECT_EQ(g.render.BoardHeight, 486);
     EXPECT_EQ(g.shell.DataPath, "/opt/vesk/");
     EXPECT_EQ(g.shell.SettingsSection, "tester");
-    EXPECT_EQ(g.render.Window.Width, 646);
-    EXPECT_EQ(g.render.Window.Height, 486);
-    EXPECT_EQ(g.render.Window.Presenter, &tk);
+    // The window shows the dealt board whole.
+    EXPECT_EQ(tk.markedRects.back(), (std::array<int, 4>{0, 0, 646, 486}));
+    EXPECT_TRUE(tk.Screen().Pixels == g.render.BoardSurface.DC.Pixels);
     EXPECT_EQ(tk.caption, "Talvira Solitaire 1.01");
     EXPECT_TRUE(tk.menus.Find(mnuTopDebug)->Visible);
     EXPECT_EQ(g.sound.SoundCount, 3);

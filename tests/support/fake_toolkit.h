@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "dialogs/layout_dialog.h"
+#include "game.h"
+#include "render/shown_window.h"
 #include "shell/menus.h"
 #include "toolkit.h"
 
@@ -41,7 +43,13 @@ class FakeToolkit : public Toolkit {
     std::string caption;
     bool windowLoaded = false, windowShown = false;
     int minimizeCount = 0;
-    std::vector<std::array<int, 4>> shownRects;  // every ShowWindowRect
+    // The window. It keeps what it showed; at each update the marked parts show the layers of
+    // the game it shows (`shows`, set by the test), as the real window composes them.
+    const RenderState* shows = nullptr;
+    std::vector<std::array<int, 4>> markedRects;  // every InvalidateWindowRect
+    int windowUpdates = 0;                        // updates that had marked parts to show
+    std::vector<uint32_t> sleeps;                 // the ms of each SleepFor
+    std::function<void()> onWindowUpdate;         // after each update that showed something
     MenuTree menus;                              // as last told
     int panelWidth[3] = {0, 0, 0};
     std::string panelText[3];
@@ -107,7 +115,27 @@ class FakeToolkit : public Toolkit {
     void SetCaption(const std::string& c) override { caption = c; }
     void MinimizeWindow() override { ++minimizeCount; }
     void ShowMainWindow() override { windowShown = true; }
-    void ShowWindowRect(int x, int y, int w, int h) override { shownRects.push_back({x, y, w, h}); }
+    void InvalidateWindowRect(int x, int y, int w, int h) override {
+        markedRects.push_back({x, y, w, h});
+        pending_.push_back({x, y, w, h});
+    }
+    void UpdateWindow() override {
+        if (pending_.empty()) return;
+        ++windowUpdates;
+        FitScreen();
+        if (shows != nullptr) {
+            for (const BoardRect& rect : pending_) ComposeWindowRect(*shows, screen_, rect);
+        }
+        pending_.clear();
+        if (onWindowUpdate) onWindowUpdate();
+    }
+    // What the window shows once the event being handled ends. A window whose size or device
+    // scale changed shows black until the game shows something there.
+    Surface& Screen() {
+        UpdateWindow();
+        FitScreen();
+        return screen_;
+    }
     void MenuItemChanged(const MenuItem& item) override {
         if (MenuItem* mine = menus.Find(item.Name, item.Index)) *mine = item;
     }
@@ -120,6 +148,7 @@ class FakeToolkit : public Toolkit {
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
+        UpdateWindow();
         messageBoxes.push_back({text, title, buttons, icon});
         if (onMessageBox) onMessageBox();
         if (answers.empty()) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
@@ -129,11 +158,13 @@ class FakeToolkit : public Toolkit {
     }
     void OpenHelp() override { ++helpOpened; }
     void ShowLayoutDialog(LayoutDialog& dialog) override {
+        UpdateWindow();
         ++layoutDialogsShown;
         if (onLayoutDialog) onLayoutDialog(dialog);
         if (!dialog.Unloaded) LayoutCancelClick(dialog);
     }
     void ProcessEvents() override {
+        UpdateWindow();
         ++processEventsCount;
         if (onProcessEvents) onProcessEvents();
     }
@@ -141,6 +172,12 @@ class FakeToolkit : public Toolkit {
     void WaitForEvents(uint32_t maxMs) override {
         waits.push_back(maxMs);
         ProcessEvents();
+    }
+    // A sleep moves the clock on by what it slept.
+    void SleepFor(uint32_t ms) override {
+        UpdateWindow();
+        sleeps.push_back(ms);
+        tick += ms;
     }
     uint32_t TickCount() override {
         uint32_t now = tick;
@@ -175,6 +212,7 @@ class FakeToolkit : public Toolkit {
         settings[app + "/" + section + "/" + key] = value;
     }
     void PlaySound(const std::vector<uint8_t>& clip, SoundMode mode) override {
+        if (mode == SoundMode::Sync) UpdateWindow();
         sounds.push_back({clip, mode});
     }
     void StopSound() override { ++stopSoundCount; }
@@ -192,6 +230,19 @@ class FakeToolkit : public Toolkit {
         p.HasImage = true;
         return p;
     }
+
+  private:
+    void FitScreen() {
+        if (shows == nullptr) return;
+        const RenderState& r = *shows;
+        if (screen_.Width != r.BoardWidth || screen_.Height != r.BoardHeight ||
+            screen_.Scale != r.DeviceScale) {
+            screen_ = MakeSurface(r.BoardWidth, r.BoardHeight, r.DeviceScale);
+        }
+    }
+
+    std::vector<BoardRect> pending_;
+    Surface screen_;
 };
 
 }  // namespace vesk::test

@@ -110,7 +110,7 @@ inline void AddFixtureSheets(FakeToolkit& tk, const std::string& dataPath,
 
 // A game with the fixture sheets loaded, the deck built, the piles laid out and empty, a
 // background surface whose pixels name themselves (Sheet::Background), a board surface holding a
-// stale colour, and a window surface that reports to the toolkit. At a device scale above 1 the
+// stale colour, and a toolkit window that shows the game's layers. At a device scale above 1 the
 // sheets are paired with their fixture partners and every surface is at that scale.
 struct RenderRig {
     static constexpr uint32_t kStale = kOpaque | 0x00ABCDEFu;
@@ -144,8 +144,7 @@ struct RenderRig {
                 background.At(x, y) = SheetPixel(Sheet::Background, x, y);
         r.BoardSurface.DC = MakeSurface(boardWidth, boardHeight, scale);
         r.BoardSurface.DC.Fill(kStale);
-        r.Window = MakeSurface(boardWidth, boardHeight, scale);
-        r.Window.Presenter = &tk;
+        tk.shows = &r;
 
         BuildDeck(g.model);
         DealCards(g.model, g.model.Piles);

@@ -104,14 +104,14 @@ inline std::string BrokenPileInvariant(const Game& g) {
 inline std::string BrokenIdleInvariant(const Game& g) {
     if (g.play.DragCount > 0) return "cards still held after every button was released";
     if (g.play.Dragging) return "still dragging after every button was released";
+    if (!g.render.OverBoard.IsEmpty()) return "cards still shown over the board when none are held";
     return {};
 }
 
 // Empty when every surface of the game is at the game's device scale.
 inline std::string BrokenScaleInvariant(const Game& g) {
     const RenderState& r = g.render;
-    for (const Surface* s :
-         {&r.Window, &r.BoardSurface.DC, &r.BackgroundSurface.DC, &r.DragSurface.DC}) {
+    for (const Surface* s : {&r.BoardSurface.DC, &r.BackgroundSurface.DC, &r.DragSurface.DC}) {
         if (s->Scale != r.DeviceScale) return "a surface is not at the game's device scale";
     }
     return {};

@@ -57,6 +57,7 @@ struct PlayTable {
     Game g{tk};
 
     explicit PlayTable(int scale = 1) {
+        tk.shows = &g.render;
         g.render.DeviceScale = scale;
         tk.clientWidth = kBoardWidth;
         tk.clientHeight = kBoardHeight;
@@ -76,7 +77,7 @@ struct PlayTable {
 
     Pile& pile(int number) { return g.model.Piles[number]; }
     Surface& board() { return g.render.BoardSurface.DC; }
-    Surface& window() { return g.render.Window; }
+    Surface& window() { return tk.Screen(); }
 
     // Empties every pile (the piles keep their places).
     void ClearPiles() {
@@ -137,7 +138,8 @@ struct PlayTable {
         PaintFoundations(g, board());
         PaintStockAndWaste(g, board());
         PresentBoard(g);
-        tk.shownRects.clear();
+        tk.Screen();
+        tk.markedRects.clear();
     }
 
     // Left-button gestures in client pixels.
@@ -208,8 +210,6 @@ struct PlayTable {
                 r.BackgroundSurface.DC.At(x, y) = BackgroundColour(x / s, y / s);
         r.BoardSurface.DC = MakeSurface(kBoardWidth, kBoardHeight, s);
         r.DragSurface.DC = MakeSurface(DragSurfaceWidth, DragSurfaceHeight, s);
-        r.Window = MakeSurface(kBoardWidth, kBoardHeight, s);
-        r.Window.Presenter = &tk;
     }
 };
 

@@ -535,7 +535,7 @@ inline bool RandomPlayer::Play(long events) {
             NewTable();
         }
         if (++rows_ % kHousekeepingEvery == 0) {
-            T().tk.shownRects.clear();
+            T().tk.markedRects.clear();
             T().tk.sounds.clear();
             T().tk.messageBoxes.clear();
         }

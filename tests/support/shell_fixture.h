@@ -24,6 +24,7 @@ class ShellFixture : public ::testing::Test {
     Game g{tk};
 
     ShellFixture() {
+        tk.shows = &g.render;
         g.shell.DataPath = kTestDataPath;
         g.shell.SettingsSection = kTestSection;
         g.shell.Menus = BuildMenuTree();

@@ -1,0 +1,42 @@
+#pragma once
+// What the window shows: BoardSurface, and over it what the game shows there without painting it
+// into the board (the held cards on the board under them). The window keeps no copy of its own:
+// the game marks the rectangles whose look changed, and the toolkit composes the layers into
+// them when it updates the window.
+#include <array>
+
+#include "render/surface.h"
+
+namespace vesk {
+
+struct Game;
+struct RenderState;
+
+// A rectangle in board pixels; one of no width or height is empty.
+struct BoardRect {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+};
+
+// One layer: the top-left Rect.Width x Rect.Height board pixels of Source, shown at the Rect's
+// corner. A layer without a source or with an empty rectangle shows nothing.
+struct ShownLayer {
+    const Surface* Source = nullptr;
+    BoardRect Rect;
+};
+
+// The window's layers, bottom first: the whole board, then what is shown over it.
+std::array<ShownLayer, 2> WindowLayers(const RenderState& r);
+// Composes what the window shows in the rectangle into target, a surface of the board's size and
+// device scale (the tests' and benchmarks' stand-in for the window).
+void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& rect);
+
+// Marks a rectangle of the board, clipped to it, as changed for the window.
+void ShowBoardRect(Game& g, int x, int y, int w, int h);
+// Shows the top-left w x h board pixels of DragSurface at (x, y) over the board, in place of
+// whatever was shown over it, and marks that rectangle.
+void ShowOverBoard(Game& g, int x, int y, int w, int h);
+// Shows nothing over the board any more; marks nothing (the caller shows what it uncovers).
+void ClearOverBoard(Game& g);
+
+}  // namespace vesk
