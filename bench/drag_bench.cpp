@@ -1,6 +1,7 @@
-// Cost of one pointer move while the tallest stack (13 cards) is held: the incremental path
-// (one union copy through DragSurface) and the full path (erase, then draw); at device scale 1,
-// and at scale 2 with the sheets shown doubled (the argument is the scale).
+// Cost of one pointer move while the tallest stack (13 cards) is held, the window's update
+// included: the incremental path (the union composed in DragSurface) and the full path (the old
+// place and the new one apart); at device scale 1, and at scale 2 with the sheets shown doubled
+// (the argument is the scale).
 #include <benchmark/benchmark.h>
 
 #include "support/play_fixture.h"
@@ -29,9 +30,10 @@ void RunDrag(benchmark::State& state, int dx, int dy) {
     for (auto _ : state) {
         away = !away;
         vesk::DragTo(t.g, kStartX + (away ? dx : 0), kStartY + (away ? dy : 0));
-        t.tk.markedRects.clear();  // the fake toolkit's record of shown rectangles
+        t.tk.UpdateWindow();       // composes the marked parts into the fake's window
+        t.tk.markedRects.clear();  // the fake toolkit's record of marked rectangles
     }
-    benchmark::DoNotOptimize(t.g.render.Window.Pixels.data());
+    benchmark::DoNotOptimize(t.tk.Screen().Pixels.data());
 }
 
 void BM_DragTo13Incremental(benchmark::State& state) {

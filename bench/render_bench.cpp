@@ -1,6 +1,6 @@
-// Painting speed: a whole-board repaint of a dealt game, and single face cards as a dragged run
-// or an animation frame paints them; at device scale 1, and at scale 2 from sheets drawn for it
-// (the last argument is the scale).
+// Painting speed: a whole-board repaint of a dealt game shown in the window, and single face cards
+// as a dragged run or an animation frame paints them; at device scale 1, and at scale 2 from sheets
+// drawn for it (the last argument is the scale).
 #include <benchmark/benchmark.h>
 
 #include "model/piles.h"
@@ -19,7 +19,6 @@ void DealForBenchmark(test::RenderRig& rig) {
     Pile& stock = g.model.Piles[StockPile];
     Pile& waste = g.model.Piles[WastePile];
     for (int i = 0; i < 6; ++i) waste.Cards[++waste.Count] = stock.Cards[stock.Count--];
-    rig.g.render.Window.Presenter = nullptr;  // keep the fake toolkit from collecting rectangles
 }
 
 void BM_RedrawBoard(benchmark::State& state) {
@@ -27,7 +26,9 @@ void BM_RedrawBoard(benchmark::State& state) {
     DealForBenchmark(rig);
     for (auto _ : state) {
         RedrawBoard(rig.g);
-        benchmark::DoNotOptimize(rig.g.render.Window.Pixels.data());
+        rig.tk.UpdateWindow();  // composes the whole board into the fake's window
+        rig.tk.markedRects.clear();
+        benchmark::DoNotOptimize(rig.tk.Screen().Pixels.data());
     }
 }
 BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(2);

@@ -1,5 +1,6 @@
 #include "qt/board_widget.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -61,9 +62,26 @@ void BoardWidget::ShowMarked() {
     repaint(marked_);
 }
 
+bool BoardWidget::PaintsTheWindow() {
+    // The window's paints go into its backing store; grab() and render() paint elsewhere.
+    QBackingStore* store = window()->backingStore();
+    return store != nullptr && redirected(nullptr) == store->paintDevice();
+}
+
 void BoardWidget::paintEvent(QPaintEvent* event) {
-    inPaint_ = true;
     const QRegion asked = event->region();
+    if (!PaintsTheWindow()) {
+        // Drawn somewhere else than the window (grab(), render()): what the window would show,
+        // with nothing of the game's state touched.
+        QPainter painter(this);
+        if (g.shell.Paused) {
+            painter.fillRect(asked.boundingRect(), Qt::black);
+        } else {
+            DrawLayers(painter, asked);
+        }
+        return;
+    }
+    inPaint_ = true;
     // The marked parts show the game's layers as they are now.
     const QRegion shown = asked & marked_;
     const QRegion restored = asked - marked_;
@@ -96,7 +114,7 @@ void BoardWidget::DrawLayers(QPainter& painter, const QRegion& region) {
                          QRect(layer.Rect.X, layer.Rect.Y, source->Width, source->Height);
         const QImage image = SurfaceImage(*source);
         // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
-        for (const QRect& part : region & at) {
+        for (const QRect& part : region& at) {
             painter.drawImage(part, image, DeviceRect(*source, part.translated(-at.topLeft())));
         }
         uncovered -= at;

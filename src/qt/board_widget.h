@@ -37,6 +37,8 @@ class BoardWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // True when this paint goes to the window, not to grab() or render().
+    bool PaintsTheWindow();
     // Draws the game's layers in the region; whatever no layer covers shows black.
     void DrawLayers(QPainter& painter, const QRegion& region);
     // Runs a pointer handler of the game, with the window's position as of the event known.

@@ -130,7 +130,7 @@ class DamagedDataTest : public QObject {
         g = std::make_unique<Game>(*tk);
         tk->Attach(*g);
         bool started = false;
-        RunGameHandler([&] { started = Main(*g); });
+        RunGameHandler(*g, [&] { started = Main(*g); });
         return started;
     }
 

@@ -310,7 +310,7 @@ class DataDirectoryTest : public QObject {
 
         // And they are what the program saves again.
         QtToolkit::endProgramHook = [] {};
-        RunGameHandler([&] { Unload(game); });
+        RunGameHandler(game, [&] { Unload(game); });
         QtToolkit::endProgramHook = nullptr;
         SettingsStore saved;
         QCOMPARE(saved.Read("VeskSol", MakeSettingsSection(LoginName()), "Front", ""),

@@ -59,12 +59,12 @@ class HighDensityTest : public QObject {
 
     void theBoardShowsTheDevicePixelsOfThe2xArtwork() {
         QCOMPARE(g().render.DeviceScale, kScale);
-        QCOMPARE(g().render.Window.Scale, kScale);
         QCOMPARE(game->board()->size(), QSize(g().render.BoardWidth, g().render.BoardHeight));
 
-        // The screen shows the window's device pixels exactly: none smoothed, none doubled.
+        // The screen shows the board's device pixels exactly: none smoothed, none doubled.
         const QImage shown = Screen();
-        const QImage window = SurfaceImage(g().render.Window).convertToFormat(QImage::Format_RGB32);
+        const QImage window =
+            SurfaceImage(g().render.BoardSurface.DC).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(),
                  QSize(g().render.BoardWidth * kScale, g().render.BoardHeight * kScale));
         QVERIFY(shown == window.copy());
@@ -102,7 +102,7 @@ class HighDensityTest : public QObject {
         QCOMPARE(g().play.DragX, seventh.X - 30);
         QCOMPARE(g().play.DragY, seventh.Y + FanStep * (count - 1) + 50);
         // The held card shows on the window at that board place, from FRONT@2x.BMP.
-        const QImage window = SurfaceImage(g().render.Window).convertToFormat(QImage::Format_RGB32);
+        const QImage window = Screen();
         QVERIFY(BoardArea(window, g().play.DragX, g().play.DragY + 30, 4, 8) ==
                 BoardArea(DataPicture("FRONT@2x.BMP"), 0, 30, 4, 8));
         QTest::mouseRelease(game->board(), Qt::LeftButton, {}, to);

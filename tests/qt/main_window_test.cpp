@@ -21,6 +21,8 @@
 #include "qt/board_widget.h"
 #include "qt/help_browser.h"
 #include "qt/qt_toolkit.h"
+#include "qt/surface_image.h"
+#include "render/shown_window.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
 #include "support/qt_game.h"
@@ -29,6 +31,19 @@ using namespace vesk;
 
 // A letter of another alphabet: Qt reports it by its upper-case code point.
 constexpr auto kCyrillicZhe = static_cast<Qt::Key>(0x0416);
+
+// Counts the paint events a widget gets while the counter lives.
+class PaintCounter : public QObject {
+  public:
+    PaintCounter(QWidget* widget, int& count) : count_(count) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+  private:
+    int& count_;
+};
 
 class MainWindowTest : public QObject, public test::QtGame {
     Q_OBJECT
@@ -403,16 +418,53 @@ class MainWindowTest : public QObject, public test::QtGame {
         QCOMPARE(w()->pos(), start + 3 * step);
     }
 
-    void drawingIntoTheWindowShowsAtOnce() {
-        // A loop that processes no events, like the glide back: every step must reach the
-        // screen by itself.
+    void eachUpdateReachesTheScreenInsideALoop() {
+        // A loop that processes no events, like the glide back: each update must reach the
+        // screen by itself, and a marked part waits for it.
         Surface red = MakeSurface(20, 20);
         red.Fill(0xFFFF0000u);
         for (int step = 0; step < 5; ++step) {
             const int x = 10 + step * 30;
-            BitBlt(g->render.Window, x, 10, 20, 20, red, 0, 0, SRCCOPY);
+            const QRgb before = ScreenBoard().pixel(x + 10, 20);
+            BitBlt(g->render.BoardSurface.DC, x, 10, 20, 20, red, 0, 0, SRCCOPY);
+            ShowBoardRect(*g, x, 10, 20, 20);
+            QCOMPARE(ScreenBoard().pixel(x + 10, 20), before);
+            g->tk.UpdateWindow();
             QCOMPARE(ScreenBoard().pixel(x + 10, 20), qRgb(255, 0, 0));
         }
+    }
+
+    // However many rectangles an event's handler marks, the window is painted once for it.
+    void oneScreenUpdatePerEvent() {
+        Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
+        QTest::qWait(50);                             // let the deal's paint land
+        int paints = 0;
+        PaintCounter counter(board(), paints);
+        const Pile& column = g->model.Piles[FirstColumn];
+        const Pile& foundation = g->model.Piles[FirstFoundation];
+        const QImage before = ScreenBoard();
+        // A right click sends the ace home: a foundation, a column strip, each of many copies.
+        QTest::mouseClick(w()->windowHandle(), Qt::RightButton, {},
+                          OnWindow(column.X + 10, column.Y + 10));
+        QCOMPARE(int(foundation.Count), 1);
+        QCOMPARE(paints, 1);
+        QVERIFY(ScreenBoard() != before);
+        QVERIFY(ScreenBoard() ==
+                SurfaceImage(g->render.BoardSurface.DC).convertToFormat(QImage::Format_RGB32));
+        // A drag: one paint for each move.
+        paints = 0;
+        const Pile& second = g->model.Piles[FirstColumn + 1];
+        const QPoint grab(second.X + 10, second.Y + FanStep * (second.Count - 1) + 10);
+        QWindow* window = w()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, OnWindow(grab.x(), grab.y()));
+        const int afterPress = paints;
+        QCOMPARE(afterPress, 1);
+        for (int step = 1; step <= 4; ++step) {
+            QTest::mouseMove(window, OnWindow(grab.x() + 7 * step, grab.y() + 5 * step));
+            QCOMPARE(paints, afterPress + step);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, OnWindow(grab.x() + 28, grab.y() + 20));
+        QVERIFY(!g->play.Dragging);
     }
 
     void exposeWhilePausedLeavesTheBoardBlank() {

@@ -32,11 +32,12 @@ class ScreenChangeTest : public QObject {
 
     Game& g() const { return *game->g; }
     void MoveTo(const QPoint& at) { game->w()->move(at); }
-    // The board widget paints exactly the window's device pixels.
+    // The board widget paints exactly the board's device pixels.
     void ExpectWindowShown() {
         QImage shown = game->board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         shown.setDevicePixelRatio(1);
-        const QImage window = SurfaceImage(g().render.Window).convertToFormat(QImage::Format_RGB32);
+        const QImage window =
+            SurfaceImage(g().render.BoardSurface.DC).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), window.size());
         QVERIFY(shown == window.copy());
     }
