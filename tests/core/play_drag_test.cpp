@@ -113,15 +113,29 @@ TEST_F(DragTest, ShortGlideStillTakesThirtyPacedStepsWithoutEvents) {
     Repaint();
     Press(ColumnLeft + 2 * ColumnSpacing, ColumnTop);
     Move(ColumnLeft + 2 * ColumnSpacing + 10, ColumnTop);
+    tk.UpdateWindow();
     tk.markedRects.clear();
+    // The clock moves only while the glide sleeps: a wait that spun on it would never end.
+    tk.tickStep = 0;
     const uint32_t start = tk.tick;
     const int eventsBefore = tk.processEventsCount;
+    const int updatesBefore = tk.windowUpdates;
+    std::vector<Surface> steps;
+    tk.onWindowUpdate = [&] { steps.push_back(tk.Screen()); };
     ReturnDraggedCards(g);
-    // 30 single-copy steps, then the board is presented.
+    tk.onWindowUpdate = nullptr;
+    // 30 single-rectangle steps, each shown before its wait, then the board is presented.
     ASSERT_EQ(tk.markedRects.size(), 31u);
     EXPECT_EQ(tk.markedRects.back(), (Rect{0, 0, kBoardWidth, kBoardHeight}));
-    EXPECT_GE(tk.tick - start, GlideSteps * GlideStepMs);
+    EXPECT_EQ(tk.windowUpdates - updatesBefore, GlideSteps);
+    EXPECT_EQ(tk.sleeps, std::vector<uint32_t>(GlideSteps, GlideStepMs));
+    EXPECT_EQ(tk.tick - start, GlideSteps * GlideStepMs);
     EXPECT_EQ(tk.processEventsCount, eventsBefore);
+    // Each step shows the card one step further on: its left edge moves back by 10/30 px.
+    ASSERT_EQ(steps.size(), static_cast<size_t>(GlideSteps));
+    const int x = ColumnLeft + 2 * ColumnSpacing;
+    EXPECT_TRUE(ShowsFace(steps[0], x + 10 - 10 / GlideSteps, ColumnTop, CardOf(5, 1)));
+    EXPECT_TRUE(ShowsFace(steps.back(), x, ColumnTop, CardOf(5, 1)));
 }
 
 // Lift, carry far away and release on no pile: the cards glide back to the place they came
