@@ -244,6 +244,24 @@ TEST_F(RenderPictureTest, WithoutABackgroundPictureTheBoardIsPlainFelt) {
     }
 }
 
+// A board too large for a surface at this scale: the board surface is reported and left without
+// pixels, while the background's tile is still made and painting draws nothing rather than fail.
+TEST_F(RenderPictureTest, ABoardSurfaceThatCannotBeMadeIsReportedAndTheTileStillMade) {
+    g.render.DeviceScale = 2;
+    g.render.BoardWidth = MaxPictureSide / 2 + 1;
+    CreateBoardSurfaces(g);
+    ASSERT_EQ(tk.messageBoxes.size(), 1u);
+    EXPECT_EQ(tk.messageBoxes[0].Text, "Failed to create memory bitmap!");
+    EXPECT_TRUE(g.render.BoardSurface.DC.IsNull());
+    EXPECT_FALSE(g.render.DragSurface.DC.IsNull());
+    const Surface& tile = g.render.BackgroundSurface.DC;
+    ASSERT_FALSE(tile.IsNull());
+    EXPECT_EQ(tile.Scale, 2);
+    EXPECT_EQ(tile.At(1, 1), kFelt);
+    PaintEmptyBoard();
+    EXPECT_EQ(tk.messageBoxes.size(), 1u);
+}
+
 TEST_F(RenderPictureTest, BackgroundFileNamesAreNumberedInDecimal) {
     EXPECT_EQ(BackgroundFileName(g, 1), "/data/BG/BG1.JPG");
     EXPECT_EQ(BackgroundFileName(g, 10), "/data/BG/BG10.JPG");
