@@ -1,6 +1,7 @@
-// Painting speed: a whole-board repaint of a dealt game shown in the window, and single face cards
-// as a dragged run or an animation frame paints them; at device scale 1, and at scale 2 from sheets
-// drawn for it (the last argument is the scale).
+// Painting speed: a whole-board repaint of a dealt game shown in the window (over a board-sized
+// background and over smaller tiles), and single face cards as a dragged run or an animation
+// frame paints them; at device scale 1, and at scale 2 from sheets drawn for it (the last
+// argument is the scale).
 #include <benchmark/benchmark.h>
 
 #include "model/piles.h"
@@ -32,6 +33,33 @@ void BM_RedrawBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawBoard)->Arg(1)->Arg(2);
+
+// The same repaint over a background tile smaller than the board: arguments are the board's
+// scale, the tile's width and height, and the tile's own scale (1 on a finer board: a picture
+// without a partner, shown in blocks).
+void BM_RedrawBoardOnTile(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    test::RenderRig rig(646, 486, scale);
+    DealForBenchmark(rig);
+    Surface& tile = rig.g.render.BackgroundSurface.DC;
+    tile = MakeSurface(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                       static_cast<int>(state.range(3)));
+    for (size_t i = 0; i < tile.Pixels.size(); ++i) {
+        tile.Pixels[i] = kOpaque | static_cast<uint32_t>(i * 2654435761u);
+    }
+    for (auto _ : state) {
+        RedrawBoard(rig.g);
+        rig.tk.UpdateWindow();
+        rig.tk.markedRects.clear();
+        benchmark::DoNotOptimize(rig.tk.Screen().Pixels.data());
+    }
+}
+BENCHMARK(BM_RedrawBoardOnTile)
+    ->Args({1, 256, 128, 1})
+    ->Args({2, 256, 128, 2})
+    ->Args({2, 256, 128, 1})
+    ->Args({1, 1, 1, 1})
+    ->Args({2, 1, 1, 2});
 
 void BM_PaintFaceCard(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(1));

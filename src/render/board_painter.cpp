@@ -12,9 +12,9 @@
 namespace vesk {
 namespace {
 
-// Erasing is copying the same rectangle back from the background surface.
+// Erasing is tiling the rectangle with the background, as it lies from the board's top-left.
 void Erase(const Game& g, Surface& target, int x, int y, int w, int h) {
-    BitBlt(target, x, y, w, h, g.render.BackgroundSurface.DC, x, y, SRCCOPY);
+    TileBlt(target, x, y, w, h, g.render.BackgroundSurface.DC);
 }
 
 // A 3-pixel strip per full ten cards, hinting at a thick pile.
@@ -115,8 +115,8 @@ void PaintPile(Game& g, int pile, Surface& target) {
 
 void PaintBoard(Game& g) {
     Surface& board = g.render.BoardSurface.DC;
-    BitBlt(board, 0, 0, g.render.BoardSurface.Width(), g.render.BoardSurface.Height(),
-           g.render.BackgroundSurface.DC, 0, 0, SRCCOPY);
+    TileBlt(board, 0, 0, g.render.BoardSurface.Width(), g.render.BoardSurface.Height(),
+            g.render.BackgroundSurface.DC);
     PaintTableau(g, board);
     PaintFoundations(g, board);
     PaintStockAndWaste(g, board);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "game.h"
 
@@ -10,8 +11,31 @@ namespace vesk {
 namespace {
 
 constexpr int MaxBackgroundCount = 254;
-// What BackgroundSurface shows when there is no background picture to tile: plain green felt.
+// What the board shows when there is no background picture to tile: plain green felt.
 constexpr uint32_t FeltColour = 0xFF1E5A32u;
+
+// A tile of one pixel of felt at the game's device scale; a failure is reported as for any surface.
+Picture FeltTile(Game& g) {
+    Picture felt = CreateSurface(g, 1, 1);
+    felt.DC.Fill(FeltColour);
+    return felt;
+}
+
+// The part of a background picture the board can show: one larger than the board is cut to the
+// board's size (tiling reads nothing beyond it), so the tile never holds more than the board.
+// Should the smaller copy not be made, the whole picture tiles just the same.
+Surface CutToBoard(const Game& g, Surface tile) {
+    const int w = std::min(tile.Width, g.render.BoardWidth);
+    const int h = std::min(tile.Height, g.render.BoardHeight);
+    if (w <= 0 || h <= 0 || (w == tile.Width && h == tile.Height)) return tile;
+    try {
+        Surface cut = MakeSurface(w, h, tile.Scale);
+        BitBlt(cut, 0, 0, w, h, tile, 0, 0, SRCCOPY);
+        return cut;
+    } catch (const std::bad_alloc&) {
+        return tile;
+    }
+}
 
 }  // namespace
 
@@ -37,7 +61,9 @@ Picture CreateSurface(Game& g, int width, int height) {
 
 void CreateBoardSurfaces(Game& g) {
     RenderState& r = g.render;
-    r.BackgroundSurface = CreateSurface(g, g.render.BoardWidth, g.render.BoardHeight);
+    // Felt until TileBackground brings the background picture: a tile at the game's scale, so the
+    // board can be erased in the meantime.
+    r.BackgroundSurface = FeltTile(g);
     r.BoardSurface = CreateSurface(g, g.render.BoardWidth, g.render.BoardHeight);
     r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
 }
@@ -47,17 +73,15 @@ void FreeImage(Picture& picture) {
 }
 
 void TileBackground(Game& g) {
-    Picture& tile = g.render.BackgroundPicture;
-    Surface& target = g.render.BackgroundSurface.DC;
-    const int w = tile.Width();
-    const int h = tile.Height();
-    if (w <= 0 || h <= 0 || tile.DC.IsNull()) {
-        target.Fill(FeltColour);
+    RenderState& r = g.render;
+    Picture& picture = r.BackgroundPicture;
+    if (picture.DC.IsNull() || picture.Width() <= 0 || picture.Height() <= 0) {
+        r.BackgroundSurface = FeltTile(g);
     } else {
-        TileSurface(target, tile.DC, 0, 0, TilesToCover(g.render.BoardWidth, w),
-                    TilesToCover(g.render.BoardHeight, h));
+        r.BackgroundSurface = Picture{};
+        r.BackgroundSurface.DC = CutToBoard(g, std::move(picture.DC));
     }
-    FreeImage(tile);
+    FreeImage(picture);
 }
 
 int TilesToCover(int extent, int tile) {

@@ -27,12 +27,14 @@ struct Picture {
 // A new surface of the given size in board pixels, at the game's device scale; reports a failure
 // and returns a record without pixels.
 Picture CreateSurface(Game& g, int width, int height);
-// BackgroundSurface and BoardSurface of the board's size, and DragSurface, made anew at the game's
-// device scale.
+// BoardSurface of the board's size and DragSurface, made anew at the game's device scale, and
+// BackgroundSurface, plain felt until TileBackground.
 void CreateBoardSurfaces(Game& g);
 // Releases the pixels; safe on a record that holds none.
 void FreeImage(Picture& picture);
-// Fills BackgroundSurface with copies of BackgroundPicture from the top-left, then frees it.
+// Makes BackgroundPicture's pixels the tile in BackgroundSurface, cut to the board's size where it
+// is larger, leaving the picture's record empty; without a picture the tile is plain felt. The
+// board is erased by tiling it from the top-left (TileBlt).
 void TileBackground(Game& g);
 // How many tiles of `tile` pixels cover `extent` pixels from 0: extent / tile rounded up.
 int TilesToCover(int extent, int tile);

@@ -121,6 +121,41 @@ void CombineReplicated(Surface& dst, const Surface& src, const Span& c, RasterOp
     }
 }
 
+// d[0, period) holds one period of a row that repeats every `period` pixels: fills the rest of
+// d[0, n) by copying what is done onto what follows it, twice as much each time, so that even a
+// one-pixel tile takes a handful of copies per row.
+void RepeatPeriod(uint32_t* d, int n, int period) {
+    for (int done = period; done < n;) {
+        const int chunk = std::min(done, n - done);
+        std::memcpy(d + done, d, static_cast<size_t>(chunk) * sizeof(uint32_t));
+        done += chunk;
+    }
+}
+
+// n device pixels of a row tiled from one device row of a tile at the row's own scale, the first
+// pixel reading the tile at `phase` (of `period`, the tile's device width).
+void TileRow(uint32_t* d, int n, const uint32_t* tileRow, int period, int phase) {
+    const int head = std::min(period - phase, n);  // from the phase to the tile's right edge
+    std::memcpy(d, tileRow + phase, static_cast<size_t>(head) * sizeof(uint32_t));
+    if (head == n) return;
+    const int rest = std::min(phase, n - head);  // from the tile's left edge, up to one period
+    std::memcpy(d + head, tileRow, static_cast<size_t>(rest) * sizeof(uint32_t));
+    RepeatPeriod(d, n, period);
+}
+
+// n device pixels of a row tiled from a row of `tileWidth` scale-1 pixels, each shown `scale`
+// times across, the first being the tile's pixel `column`.
+void TileRowReplicated(uint32_t* d, int n, const uint32_t* tileRow, int tileWidth, int column,
+                       int scale) {
+    const int period = tileWidth * scale;
+    const int first = std::min(period, n);  // n and period are whole blocks of `scale`
+    for (int i = 0; i < first; i += scale) {
+        std::fill_n(d + i, scale, tileRow[column]);
+        if (++column == tileWidth) column = 0;
+    }
+    RepeatPeriod(d, n, period);
+}
+
 }  // namespace
 
 int DeviceScaleOf(double devicePixelRatio) {
@@ -171,6 +206,42 @@ bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         CombineSameScale(dst, src, c, op);
     }
     return true;
+}
+
+void TileBlt(Surface& dst, int x, int y, int w, int h, const Surface& tile) {
+    if (dst.IsNull() || tile.IsNull() || tile.Width <= 0 || tile.Height <= 0) return;
+    const bool replicate = tile.Scale == MinDeviceScale && dst.Scale > MinDeviceScale;
+    if (tile.Scale != dst.Scale && !replicate) {
+        throw std::logic_error("TileBlt from a tile at scale " + std::to_string(tile.Scale) +
+                               " into a surface at scale " + std::to_string(dst.Scale));
+    }
+    // Clipped in 64 bits, so that no width or height overflows.
+    const int left = static_cast<int>(std::max<int64_t>(x, 0));
+    const int top = static_cast<int>(std::max<int64_t>(y, 0));
+    const int right = static_cast<int>(std::min<int64_t>(int64_t{x} + w, dst.Width));
+    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{y} + h, dst.Height));
+    if (left >= right || top >= bottom) return;
+    const int s = dst.Scale;
+    const int n = (right - left) * s;
+    if (replicate) {
+        // Every device row of a board row's block is the same: made once, then copied.
+        for (int py = top; py < bottom; ++py) {
+            uint32_t* first = &dst.At(left * s, py * s);
+            TileRowReplicated(first, n, DevicePixel(tile, 0, py % tile.Height), tile.Width,
+                              left % tile.Width, s);
+            for (int k = 1; k < s; ++k) {
+                std::memcpy(&dst.At(left * s, py * s + k), first,
+                            static_cast<size_t>(n) * sizeof(uint32_t));
+            }
+        }
+    } else {
+        const int period = tile.DeviceWidth();
+        const int phase = left * s % period;
+        for (int row = top * s; row < bottom * s; ++row) {
+            TileRow(&dst.At(left * s, row), n, DevicePixel(tile, 0, row % tile.DeviceHeight()),
+                    period, phase);
+        }
+    }
 }
 
 }  // namespace vesk

@@ -1,5 +1,5 @@
 #pragma once
-// Off-screen raster surfaces and the three raster operations all drawing uses.
+// Off-screen raster surfaces, the three raster operations all drawing uses, and tiling.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -66,5 +66,14 @@ void FillRect(Surface& dst, int x, int y, int w, int h, uint32_t colour);
 // error: std::logic_error, since every surface of a game shares the game's scale.
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             RasterOp op);
+
+// Fills the w x h rectangle of board pixels at (x, y) of dst, clipped at its edges, with `tile`
+// repeated from the board's top-left: board pixel (px, py) shows the tile's (px mod Width,
+// py mod Height). A tile at dst's scale is read device pixel for device pixel, with wrap-around
+// at its device size; a tile at scale 1 in a finer dst shows each of its pixels as a block of
+// Scale x Scale device pixels, as BitBlt does. Any other pair of scales is std::logic_error. A
+// null tile or dst draws nothing. Rows are filled with runs of whole copies, however small or
+// large the tile.
+void TileBlt(Surface& dst, int x, int y, int w, int h, const Surface& tile);
 
 }  // namespace vesk

@@ -16,8 +16,8 @@ void LoadImageFile(Game& g, Picture& picture);
 // file names. A sheet smaller than its cells (a player's own) asks nothing and shows what it has:
 // the raster copies clip whatever lies outside it.
 void LoadSheets(Game& g);
-// Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and tiles
-// it over BackgroundSurface.
+// Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and makes
+// it the tile in BackgroundSurface (TileBackground).
 void ReloadBackground(Game& g);
 
 }  // namespace vesk

@@ -245,7 +245,8 @@ TEST_F(LayoutDialogTest, OkAppliesTheChoiceToTheBoardAtOnceAndSavesNothing) {
     EXPECT_EQ(g.settings.FrontStyle, 4);
     EXPECT_EQ(g.settings.BackStyle, 2);
     EXPECT_EQ(g.settings.BackgroundIndex, 2);
-    const Surface& background = g.render.BackgroundSurface.DC;
+    Surface background = MakeSurface(kBgWidth + 10, 10);
+    TileBlt(background, 0, 0, background.Width, background.Height, g.render.BackgroundSurface.DC);
     EXPECT_EQ(background.At(0, 0), BgPixel(3, 0, 0));
     EXPECT_EQ(background.At(kBgWidth + 7, 9), BgPixel(3, 7, 9));
     // The stock shows the new back at once; the game is the same.

@@ -1,6 +1,6 @@
 // The raster operations: the three combinations, clipping at every edge of both surfaces, null
-// surfaces, copies inside one surface, and what the window surface reports to the toolkit; all of
-// it at every device scale, and the copies between scales.
+// surfaces, copies inside one surface, tiling, and what the window surface reports to the
+// toolkit; all of it at every device scale, and the copies between scales.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "render/surface.h"
-#include "support/fake_toolkit.h"
 
 namespace vesk {
 namespace {
@@ -227,6 +226,88 @@ TEST(RasterTest, NullSurfacesDrawNothing) {
         EXPECT_FALSE(BitBlt(null, 0, 0, 3, 3, real, 0, 0, op));
     }
     EXPECT_EQ(real.Pixels, before.Pixels);
+}
+
+// The board-sized surface a background used to be tiled into: whole copies of the tile side by
+// side from the top-left.
+Surface TiledWithWholeCopies(int w, int h, int scale, const Surface& tile) {
+    Surface board = MakeSurface(w, h, scale);
+    for (int y = 0; y < h; y += tile.Height)
+        for (int x = 0; x < w; x += tile.Width)
+            BitBlt(board, x, y, tile.Width, tile.Height, tile, 0, 0, SRCCOPY);
+    return board;
+}
+
+// Any rectangle tiled from the top-left shows what whole copies side by side showed there, at the
+// tile's own scale or from a scale-1 tile in blocks, whatever the tile's size; nothing else moves.
+TEST(RasterTest, TileBltShowsWhatWholeCopiesSideBySideShow) {
+    constexpr int kW = 60, kH = 40;
+    const std::array<int, 2> tiles[] = {
+        {20, 10}, {7, 9}, {1, 1}, {kW, kH}, {70, 50}, {80, 3}, {2, 45},
+    };
+    struct Rect {
+        int x, y, w, h;
+        std::array<int, 4> shown;  // clipped to the board
+    };
+    const Rect rects[] = {
+        {0, 0, kW, kH, {0, 0, kW, kH}},
+        {-5, -3, 20, 10, {0, 0, 15, 7}},
+        {55, 37, 10, 10, {55, 37, 5, 3}},
+        {13, 7, 1, 1, {13, 7, 1, 1}},
+        {17, 11, 31, 19, {17, 11, 31, 19}},
+        {3, 2, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), {3, 2, 57, 38}},
+    };
+    for (const int scale : kScales) {
+        for (const int tileScale : {scale, 1}) {
+            for (const auto& [tw, th] : tiles) {
+                const Surface tile = Numbered(tw, th, 2, tileScale);
+                const Surface expected = TiledWithWholeCopies(kW, kH, scale, tile);
+                for (const Rect& r : rects) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "scale " << scale << ", tile " << tw << " x " << th
+                                 << " at scale " << tileScale << ", rect " << r.x << "," << r.y);
+                    Surface dst = Numbered(kW, kH, 1, scale);
+                    const Surface before = dst;
+                    TileBlt(dst, r.x, r.y, r.w, r.h, tile);
+                    const auto [cx, cy, cw, ch] = r.shown;
+                    for (int y = 0; y < dst.DeviceHeight(); ++y) {
+                        for (int x = 0; x < dst.DeviceWidth(); ++x) {
+                            const int bx = x / scale, by = y / scale;
+                            const bool inside =
+                                bx >= cx && bx < cx + cw && by >= cy && by < cy + ch;
+                            ASSERT_EQ(dst.At(x, y), inside ? expected.At(x, y) : before.At(x, y))
+                                << "device pixel " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(RasterTest, TileBltWithNothingToDrawOrBetweenOtherScalesDrawsNothing) {
+    Surface dst = Numbered(6, 5, 1);
+    const Surface before = dst;
+    const Surface tile = Numbered(2, 2, 2);
+    Surface null;
+    TileBlt(dst, 0, 0, 6, 5, null);
+    TileBlt(null, 0, 0, 6, 5, tile);
+    for (const std::array<int, 4>& r : {std::array<int, 4>{0, 0, 0, 5},
+                                        {0, 0, 6, -1},
+                                        {6, 0, 3, 3},
+                                        {-4, 0, 4, 5},
+                                        {0, 5, 6, 2}}) {
+        TileBlt(dst, r[0], r[1], r[2], r[3], tile);
+    }
+    EXPECT_EQ(dst.Pixels, before.Pixels);
+
+    // As with BitBlt, a tile finer than its destination, or of another finer scale, is a fault.
+    const std::pair<int, int> pairs[] = {{2, 1}, {3, 1}, {2, 3}, {3, 2}};  // tile, destination
+    for (const auto& [tileScale, scale] : pairs) {
+        Surface target = Numbered(4, 4, 1, scale);
+        EXPECT_THROW(TileBlt(target, 0, 0, 4, 4, Numbered(2, 2, 2, tileScale)), std::logic_error)
+            << tileScale << " into " << scale;
+    }
 }
 
 // Copies inside one surface must read every pixel before it is overwritten, in any direction.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "game.h"
+#include "render/board_painter.h"
 #include "render/picture.h"
 #include "shell/picture_loading.h"
 #include "shell/startup.h"
@@ -41,9 +43,26 @@ struct RenderPictureTest : ::testing::Test {
         return p;
     }
 
-    void PrepareBackgroundSurface() {
-        g.render.BackgroundSurface = CreateSurface(g, g.render.BoardWidth, g.render.BoardHeight);
+    // The board as it was shown before the background became a tile: a surface of the board's
+    // size with whole copies of the picture side by side from the top-left.
+    Surface TiledBoard(const Surface& tile) const {
+        Surface board =
+            MakeSurface(g.render.BoardWidth, g.render.BoardHeight, g.render.DeviceScale);
+        TileSurface(board, tile, 0, 0, TilesToCover(board.Width, tile.Width),
+                    TilesToCover(board.Height, tile.Height));
+        return board;
     }
+
+    // Repaints the board with every pile empty, at the places a deal lays them out: what shows is
+    // the background alone, copied whole and then erased pile by pile.
+    void PaintEmptyBoard() {
+        DealCards(g.model, g.model.Piles);
+        for (int p = 1; p <= PileCount; ++p) g.model.Piles[p].Count = 0;
+        g.render.BoardSurface.DC.Fill(kStale);
+        PaintBoard(g);
+    }
+
+    static constexpr uint32_t kStale = kOpaque | 0x00ABCDEFu;
 };
 
 TEST_F(RenderPictureTest, LoadsPixelsAndSizeAndMakesThemOpaque) {
@@ -167,34 +186,80 @@ TEST_F(RenderPictureTest, FreeImageTwiceAndOnAnEmptyRecordIsHarmless) {
     EXPECT_EQ(p.Width(), 4);
 }
 
-TEST_F(RenderPictureTest, TilesWholeCopiesFromTheTopLeftAndFreesThePicture) {
+TEST_F(RenderPictureTest, TheBoardShowsTheBackgroundTiledFromTheTopLeftAtEveryScale) {
     struct Case {
         int w, h;
+        bool partner;  // drawn for the game's scale; else the picture is shown in blocks
     };
-    for (const Case& c : {Case{100, 100}, Case{700, 500}, Case{64, 50}}) {
-        PrepareBackgroundSurface();
-        tk.pictures["/data/bg.jpg"] = test::OpaqueSheet(Sheet::Background, c.w, c.h);
-        g.render.BackgroundPicture.Path = "/data/bg.jpg";
-        LoadImageFile(g, g.render.BackgroundPicture);
-        TileBackground(g);
+    const Case cases[] = {
+        {64, 48, true},     // divides the board
+        {50, 70, true},     // divides neither side
+        {1, 1, true},       // one pixel
+        {700, 500, true},   // larger than the board
+        {1000, 3, true},    // wider than the board, very low
+        {2, 600, false},    // narrow and taller than the board
+        {50, 70, false},    // a scale-1 picture on a finer board
+        {700, 500, false},  // the same, larger than the board
+    };
+    const std::string file = BackgroundFileName(g, 1);
+    for (int scale : {1, 2, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "scale " << scale << ", " << c.w << " x " << c.h
+                                              << (c.partner ? " with partner" : ""));
+            g.render.DeviceScale = scale;
+            tk.pictures.clear();
+            tk.pictures[file] = test::OpaqueSheet(Sheet::Background, c.w, c.h);
+            if (c.partner && scale > 1) {
+                tk.pictures[PartnerFileName(file, scale)] =
+                    test::OpaqueSheet(Sheet::Background, c.w * scale, c.h * scale);
+            }
+            const Picture picture = Load(file);
+            ASSERT_EQ(picture.DC.Scale, c.partner ? scale : 1);
+            CreateBoardSurfaces(g);
+            ReloadBackground(g);
+            PaintEmptyBoard();
 
-        const Surface& bg = g.render.BackgroundSurface.DC;
-        for (int y = 0; y < bg.Height; y += 7)
-            for (int x = 0; x < bg.Width; x += 3)
-                ASSERT_EQ(bg.At(x, y), SheetPixel(Sheet::Background, x % c.w, y % c.h))
-                    << c.w << " at " << x << "," << y;
-        EXPECT_EQ(bg.At(639, 479), SheetPixel(Sheet::Background, 639 % c.w, 479 % c.h));
-        EXPECT_TRUE(g.render.BackgroundPicture.DC.IsNull());
-        EXPECT_EQ(g.render.BackgroundPicture.Width(), 0);
+            EXPECT_TRUE(g.render.BoardSurface.DC.Pixels == TiledBoard(picture.DC).Pixels);
+            // The tile is the picture, cut to the board where it is larger, and no more.
+            const Surface& tile = g.render.BackgroundSurface.DC;
+            EXPECT_EQ(tile.Scale, picture.DC.Scale);
+            EXPECT_EQ(tile.Width, std::min(c.w, g.render.BoardWidth));
+            EXPECT_EQ(tile.Height, std::min(c.h, g.render.BoardHeight));
+            EXPECT_TRUE(g.render.BackgroundPicture.DC.IsNull());
+            EXPECT_TRUE(tk.messageBoxes.empty());
+        }
     }
 }
 
-TEST_F(RenderPictureTest, TilingWithoutABackgroundPictureShowsPlainFelt) {
-    PrepareBackgroundSurface();
-    TileBackground(g);
-    const Surface& bg = g.render.BackgroundSurface.DC;
-    EXPECT_EQ(bg.At(0, 0), kFelt);
-    EXPECT_EQ(bg.At(639, 479), kFelt);
+TEST_F(RenderPictureTest, WithoutABackgroundPictureTheBoardIsPlainFelt) {
+    for (int scale : {1, 2}) {
+        g.render.DeviceScale = scale;
+        CreateBoardSurfaces(g);
+        TileBackground(g);
+        EXPECT_EQ(g.render.BackgroundSurface.Width(), 1);
+        PaintEmptyBoard();
+        const std::vector<uint32_t>& board = g.render.BoardSurface.DC.Pixels;
+        EXPECT_EQ(std::count(board.begin(), board.end(), kFelt),
+                  static_cast<std::ptrdiff_t>(board.size()));
+    }
+}
+
+// A board too large for a surface at this scale: the board surface is reported and left without
+// pixels, while the background's tile is still made and painting draws nothing rather than fail.
+TEST_F(RenderPictureTest, ABoardSurfaceThatCannotBeMadeIsReportedAndTheTileStillMade) {
+    g.render.DeviceScale = 2;
+    g.render.BoardWidth = MaxPictureSide / 2 + 1;
+    CreateBoardSurfaces(g);
+    ASSERT_EQ(tk.messageBoxes.size(), 1u);
+    EXPECT_EQ(tk.messageBoxes[0].Text, "Failed to create memory bitmap!");
+    EXPECT_TRUE(g.render.BoardSurface.DC.IsNull());
+    EXPECT_FALSE(g.render.DragSurface.DC.IsNull());
+    const Surface& tile = g.render.BackgroundSurface.DC;
+    ASSERT_FALSE(tile.IsNull());
+    EXPECT_EQ(tile.Scale, 2);
+    EXPECT_EQ(tile.At(1, 1), kFelt);
+    PaintEmptyBoard();
+    EXPECT_EQ(tk.messageBoxes.size(), 1u);
 }
 
 TEST_F(RenderPictureTest, BackgroundFileNamesAreNumberedInDecimal) {
@@ -245,13 +310,14 @@ TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackgro
     EXPECT_EQ(r.FrontStyleCount, test::kFixtureFrontStyles);
     EXPECT_EQ(r.BackStyleCount, test::kFixtureBackStyles);
     EXPECT_EQ(r.BackgroundCount, 2);
-    for (const Picture* s : {&r.BackgroundSurface, &r.BoardSurface}) {
-        EXPECT_EQ(s->DC.Width, 646);
-        EXPECT_EQ(s->DC.Height, 486);
-    }
+    EXPECT_EQ(r.BoardSurface.DC.Width, 646);
+    EXPECT_EQ(r.BoardSurface.DC.Height, 486);
     EXPECT_EQ(r.DragSurface.DC.Width, DragSurfaceWidth);
     EXPECT_EQ(r.DragSurface.DC.Height, DragSurfaceHeight);
-    EXPECT_EQ(r.BackgroundSurface.DC.At(60, 45), SheetPixel(Sheet::Background, 10, 5));
+    // The chosen background is the tile.
+    EXPECT_EQ(r.BackgroundSurface.DC.Width, 50);
+    EXPECT_EQ(r.BackgroundSurface.DC.Height, 40);
+    EXPECT_EQ(r.BackgroundSurface.DC.At(10, 5), SheetPixel(Sheet::Background, 10, 5));
     EXPECT_TRUE(r.BackgroundPicture.DC.IsNull());
     EXPECT_TRUE(tk.messageBoxes.empty());
 }

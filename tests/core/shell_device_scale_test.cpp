@@ -149,10 +149,13 @@ class DeviceScaleTest : public test::ShellFixture {
     void ExpectAtScale(int scale) {
         const RenderState& r = g.render;
         EXPECT_EQ(r.DeviceScale, scale);
-        for (const Surface* s : {&r.BoardSurface.DC, &r.BackgroundSurface.DC, &r.DragSurface.DC}) {
+        for (const Surface* s : {&r.BoardSurface.DC, &r.DragSurface.DC}) {
             EXPECT_EQ(s->Scale, scale);
         }
         EXPECT_EQ(tk.Screen().Scale, scale);
+        // The background has no partner: its tile is the picture itself, at scale 1.
+        EXPECT_EQ(r.BackgroundSurface.DC.Scale, 1);
+        EXPECT_EQ(r.BackgroundSurface.Width(), 50);
         const int sheetScale = scale == 2 ? 2 : 1;  // the fixture has partners for scale 2 only
         for (const Picture* sheet : {&r.PipsPicture, &r.FrontsPicture, &r.BacksPicture,
                                      &r.IndexPicture, &r.CourtPicture, &r.GoalPicture}) {
@@ -201,7 +204,7 @@ TEST_F(DeviceScaleTest, AChangeOfRatioRemakesEverySurfaceAndRepaints) {
     ExpectAtScale(2);
     ExpectBoardShown();
     EXPECT_EQ(tk.markedRects.back(), (std::array<int, 4>{0, 0, 646, 486}));
-    EXPECT_EQ(g.render.BackgroundPicture.DC.IsNull(), true);  // tiled and freed
+    EXPECT_EQ(g.render.BackgroundPicture.DC.IsNull(), true);  // moved into the tile
     EXPECT_TRUE(tk.messageBoxes.empty());
     for (int p = 1; p <= PileCount; ++p) EXPECT_EQ(g.model.Piles[p].Count, piles[p].Count);
 

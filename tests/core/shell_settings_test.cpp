@@ -184,14 +184,14 @@ TEST_F(SettingsTest, ResetSettingsTilesTheFirstBackgroundAndIsSavedAtShutdown) {
     tk.pictures["/opt/vesk/BG/BG1.JPG"] = FakeToolkit::SolidPicture(8, 8, kFirstBackground);
     g.render.BoardWidth = 16;
     g.render.BoardHeight = 16;
-    g.render.BackgroundSurface = CreateSurface(g, 16, 16);
     g.settings.FrontStyle = 2;
     g.settings.BackStyle = 1;
     g.settings.BackgroundIndex = 3;
     g.settings.DrawCount = 3;
 
     ResetSettingsCommand(g);
-    EXPECT_EQ(g.render.BackgroundSurface.DC.At(15, 15), kFirstBackground);
+    EXPECT_EQ(g.render.BackgroundSurface.Width(), 8);
+    EXPECT_EQ(g.render.BackgroundSurface.DC.At(7, 7), kFirstBackground);
     EXPECT_EQ(g.settings.DrawCount, 3);
     EXPECT_EQ(tk.settingsWrites, 0);
 

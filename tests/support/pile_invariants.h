@@ -108,11 +108,16 @@ inline std::string BrokenIdleInvariant(const Game& g) {
     return {};
 }
 
-// Empty when every surface of the game is at the game's device scale.
+// Empty when every surface of the game is at the game's device scale; the background's tile may
+// also be a picture at scale 1, shown with each pixel as a block.
 inline std::string BrokenScaleInvariant(const Game& g) {
     const RenderState& r = g.render;
-    for (const Surface* s : {&r.BoardSurface.DC, &r.BackgroundSurface.DC, &r.DragSurface.DC}) {
+    for (const Surface* s : {&r.BoardSurface.DC, &r.DragSurface.DC}) {
         if (s->Scale != r.DeviceScale) return "a surface is not at the game's device scale";
+    }
+    const int tileScale = r.BackgroundSurface.DC.Scale;
+    if (tileScale != r.DeviceScale && tileScale != MinDeviceScale) {
+        return "the background's tile is at neither the game's device scale nor 1";
     }
     return {};
 }

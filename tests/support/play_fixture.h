@@ -132,8 +132,7 @@ struct PlayTable {
 
     // Repaints the whole board into BoardSurface and shows it, as a fresh deal does.
     void Repaint() {
-        BitBlt(board(), 0, 0, kBoardWidth, kBoardHeight, g.render.BackgroundSurface.DC, 0, 0,
-               SRCCOPY);
+        TileBlt(board(), 0, 0, kBoardWidth, kBoardHeight, g.render.BackgroundSurface.DC);
         PaintTableau(g, board());
         PaintFoundations(g, board());
         PaintStockAndWaste(g, board());
