@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/raw_bmp.h"
 #include "platform/safe_file.h"
 
 namespace vesk {
@@ -88,6 +89,16 @@ DecodedPicture DecodePictureFile(const std::string& path) {
     // straight from the open file. The file object is done with the descriptor before it closes.
     const Descriptor fd(OpenRegularFile(path));
     if (fd.Get() < 0) return picture;
+    // The form the game's finer pictures are written in needs no decoder: its pixels are read
+    // straight into place. Any other file is decoded by Qt.
+    switch (ReadRawBmp(fd.Get(), picture)) {
+        case RawBmpRead::Read:
+            return picture;
+        case RawBmpRead::ReadFailed:
+            return DecodedPicture{};
+        case RawBmpRead::OtherForm:
+            break;
+    }
     QFile file;
     if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
         IsTruncatedBmp(file)) {
@@ -103,7 +114,8 @@ DecodedPicture DecodePictureFile(const std::string& path) {
     // header alone: a picture beyond the limits is refused before anything is decoded.
     QImageReader reader(&file, FormatFromContent(file));
     const QSize size = reader.size();
-    if (!size.isValid() || !FitsDecodeLimits(size.width(), size.height())) return picture;
+    // Qt's BMP reader gives the height of a file stored top-down as it is stored: negative.
+    if (!FitsDecodeLimits(size.width(), std::abs(int64_t{size.height()}))) return picture;
     QImage image;
     if (!reader.read(&image) || image.isNull()) return picture;
     if (!FitsDecodeLimits(image.width(), image.height())) return picture;

@@ -3,9 +3,12 @@
 // their images black outside them, and one card of each kind painted from the real sheets. All
 // of it at device scale 1, and at scale 2 with the partners drawn for it, which must pair with
 // every picture.
+#include <unistd.h>
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
+#include "platform/raw_bmp.h"
+#include "platform/safe_file.h"
 #include "platform/user_name.h"
 #include "qt/program_end.h"
 #include "qt/settings_store.h"
@@ -263,6 +268,42 @@ class DataDirectoryTest : public QObject {
             if (rank >= kFirstCourtRank) {
                 const int cx = CourtLeft + CourtWidth / 2, cy = CourtTop + CourtHeight / 2;
                 QCOMPARE(Rgb(At(painted, cx, cy)), Rgb(Underneath(scale, card, cx, cy, 0, 0)));
+            }
+        }
+    }
+
+    // The pictures at scale 1 stay the 24-bit files players know; their BMP partners are in the
+    // form read straight into place, and decode to what Qt makes of them.
+    void partnersAreReadWithoutDecodingAndPicturesAreNot() {
+        const std::string data = qEnvironmentVariable("VESK_DATA_DIR").toStdString() + "/";
+        std::vector<std::string> names;
+        for (const SheetLayout* sheet : StartupSheets) names.push_back(sheet->FileName);
+        names.push_back(kLogoFileName);
+        for (const std::string& name : names) {
+            for (int scale = 1; scale <= kScales; ++scale) {
+                const std::string path = PartnerFileName(data + name, scale);
+                const int fd = OpenRegularFile(path);
+                QVERIFY2(fd >= 0, path.c_str());
+                DecodedPicture raw;
+                const RawBmpRead read = ReadRawBmp(fd, raw);
+                close(fd);
+                QImage qt(QString::fromStdString(path));
+                QVERIFY2(!qt.isNull(), path.c_str());
+                if (scale == 1) {
+                    QFile file(QString::fromStdString(path));
+                    QVERIFY(file.open(QIODevice::ReadOnly));
+                    const QByteArray head = file.read(30);
+                    QVERIFY2(read == RawBmpRead::OtherForm && head.size() == 30 && head[28] == 24 &&
+                                 head[29] == 0,
+                             path.c_str());
+                    continue;
+                }
+                QVERIFY2(read == RawBmpRead::Read, path.c_str());
+                QCOMPARE(raw.Width, qt.width());
+                QCOMPARE(raw.Height, qt.height());
+                qt = qt.convertToFormat(QImage::Format_RGB32);
+                const auto* first = reinterpret_cast<const uint32_t*>(qt.constBits());
+                QVERIFY2(std::equal(raw.Pixels.begin(), raw.Pixels.end(), first), path.c_str());
             }
         }
     }

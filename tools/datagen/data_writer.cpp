@@ -75,7 +75,7 @@ void DataWriter::writePictures(int scale) {
         pipPairs.push_back({at(x, PipInvertedImageRow, PipSize, PipSize),
                             at(x, PipInvertedMaskRow, PipSize, PipSize)});
     }
-    writeSpriteSheet(name(PipsSheet.FileName), makePipSheet(scale), pipPairs);
+    writeSpriteSheet(name(PipsSheet.FileName), makePipSheet(scale), pipPairs, scale);
 
     std::vector<PairRect> indexPairs;
     for (int band = 0; band < IndexSheet.Height; band += IndexBandHeight) {
@@ -87,19 +87,19 @@ void DataWriter::writePictures(int scale) {
                                   at(x, band + IndexInvertedMaskOffset, IndexSize, IndexSize)});
         }
     }
-    writeSpriteSheet(name(IndexSheet.FileName), makeIndexSheet(scale), indexPairs);
+    writeSpriteSheet(name(IndexSheet.FileName), makeIndexSheet(scale), indexPairs, scale);
 
     std::vector<PairRect> goalPairs;
     for (int k = 0; k < FoundationCount; ++k) {
         goalPairs.push_back({at(k * CardWidth, GoalImageTop, CardWidth, CardHeight),
                              at(k * CardWidth, GoalMaskTop, CardWidth, CardHeight)});
     }
-    writeSpriteSheet(name(GoalSheet.FileName), makeGoalSheet(scale), goalPairs);
+    writeSpriteSheet(name(GoalSheet.FileName), makeGoalSheet(scale), goalPairs, scale);
 
-    writeBmp(name(FrontsSheet.FileName), makeFaceSheet(scale));
-    writeBmp(name(BacksSheet.FileName), makeBackSheet(scale));
-    writeBmp(name(CourtSheet.FileName), makeCourtSheet(scale));
-    writeBmp(name(kLogoFileName), makeLogo(scale));
+    writeBmp(name(FrontsSheet.FileName), makeFaceSheet(scale), scale);
+    writeBmp(name(BacksSheet.FileName), makeBackSheet(scale), scale);
+    writeBmp(name(CourtSheet.FileName), makeCourtSheet(scale), scale);
+    writeBmp(name(kLogoFileName), makeLogo(scale), scale);
 
     const std::vector<QImage> backgrounds = makeBackgrounds(scale);
     for (size_t i = 0; i < backgrounds.size(); ++i) {
@@ -109,17 +109,21 @@ void DataWriter::writePictures(int scale) {
 }
 
 void DataWriter::writeSpriteSheet(const QString& name, const QImage& sheet,
-                                  const std::vector<PairRect>& pairs) {
+                                  const std::vector<PairRect>& pairs, int scale) {
     for (const PairRect& pair : pairs) {
         const QString problem = checkSpritePair(sheet, pair.image, pair.mask);
         if (!problem.isEmpty()) errors_ << QStringLiteral("%1: %2").arg(name, problem);
     }
-    writeBmp(name, sheet);
+    writeBmp(name, sheet, scale);
 }
 
-void DataWriter::writeBmp(const QString& name, const QImage& img) {
+void DataWriter::writeBmp(const QString& name, const QImage& img, int scale) {
     QDir().mkpath(QFileInfo(path(name)).absolutePath());
-    if (!saveBmp(img, path(name))) {
+    // The pictures at scale 1 are the classic 24-bit files players swap for their own. The
+    // partners are read at start-up on screens of higher density, so they are written in the
+    // form the game reads straight into its surfaces.
+    const bool saved = scale == 1 ? saveBmp(img, path(name)) : saveRawBmp(img, path(name));
+    if (!saved) {
         errors_ << QStringLiteral("cannot write %1").arg(path(name));
         return;
     }

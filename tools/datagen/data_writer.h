@@ -30,8 +30,8 @@ class DataWriter {
     // The sheets, the logo and the backgrounds drawn for one device scale.
     void writePictures(int scale);
     void writeSpriteSheet(const QString& name, const QImage& sheet,
-                          const std::vector<PairRect>& pairs);
-    void writeBmp(const QString& name, const QImage& img);
+                          const std::vector<PairRect>& pairs, int scale);
+    void writeBmp(const QString& name, const QImage& img, int scale);
     void writeJpeg(const QString& name, const QImage& img);
     void writeBytes(const QString& name, const QByteArray& bytes);
     QString path(const QString& name) const;

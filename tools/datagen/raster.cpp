@@ -1,8 +1,13 @@
 #include "raster.h"
 
+#include <QFile>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/raw_bmp.h"
 
 namespace datagen {
 
@@ -111,6 +116,21 @@ QString checkSpritePair(const QImage& sheet, QRect imageRect, QRect maskRect) {
 
 bool saveBmp(const QImage& img, const QString& path) {
     return img.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+}
+
+bool saveRawBmp(const QImage& img, const QString& path) {
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) return false;
+    std::vector<uint32_t> pixels(static_cast<size_t>(rgb.width()) * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+        std::copy(row, row + rgb.width(), pixels.begin() + static_cast<ptrdiff_t>(y) * rgb.width());
+    }
+    const std::vector<uint8_t> bytes = vesk::RawBmpBytes(pixels.data(), rgb.width(), rgb.height());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
 QColor mix(QColor a, QColor b, double t) {

@@ -49,6 +49,10 @@ QString checkSpritePair(const QImage& sheet, QRect imageRect, QRect maskRect);
 // Writes a 24-bit BMP; returns false on failure.
 bool saveBmp(const QImage& img, const QString& path);
 
+// Writes a BMP of 32-bit pixels stored top-down (the game reads this form without decoding it);
+// returns false on failure.
+bool saveRawBmp(const QImage& img, const QString& path);
+
 // Linear mix of two colours; t = 0 gives a, t = 1 gives b.
 QColor mix(QColor a, QColor b, double t);
 
