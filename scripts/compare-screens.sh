@@ -115,12 +115,25 @@ move_to() { # move_to BX BY
     x xdotool mousemove "$sx" "$sy"
     sleep 0.1
 }
+# A press soon after the last one near it would be the second press of a double-click, which the
+# window sees as no press at all (a drag would not start): every single press waits until the
+# double-click time (Qt's 400 ms) has passed since the last press.
+LAST_PRESS=0
+press_gap() {
+    local now wait
+    now=${EPOCHREALTIME/./}
+    wait=$((LAST_PRESS + 600000 - now))
+    [ $wait -gt 0 ] && sleep "$(printf '0.%06d' "$wait")"
+    LAST_PRESS=${EPOCHREALTIME/./}
+}
 click_at() { # click_at BX BY [BUTTON]
     move_to "$1" "$2"
+    press_gap
     x xdotool click "${3:-1}"
 }
 double_click_at() {
     move_to "$1" "$2"
+    press_gap
     x xdotool click --repeat 2 --delay 80 1
 }
 # Presses the left button at BX,BY and moves by DX,DY in 20 steps, the button held.
@@ -129,6 +142,7 @@ press_and_move() { # press_and_move BX BY DX DY
     read -r sx sy <<<"$(at "$1" "$2")"
     x xdotool mousemove "$sx" "$sy"
     sleep 0.1
+    press_gap
     x xdotool mousedown 1
     sleep 0.15
     local -a steps=()
@@ -242,7 +256,6 @@ session() {
     done
     for i in $(seq 4 24); do
         click_at "${STOCK[@]}"
-        sleep 0.1
     done
     step stock-empty
     click_at "${STOCK[@]}"
