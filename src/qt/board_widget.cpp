@@ -106,20 +106,24 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::DrawLayers(QPainter& painter, const QRegion& region) {
-    QRegion uncovered = region;
-    for (const ShownLayer& layer : WindowLayers(g.render)) {
-        const Surface* source = layer.Source;
-        if (source == nullptr || source->IsNull() || layer.Rect.IsEmpty()) continue;
-        const QRect at = QRect(layer.Rect.X, layer.Rect.Y, layer.Rect.Width, layer.Rect.Height) &
-                         QRect(layer.Rect.X, layer.Rect.Y, source->Width, source->Height);
+    // Top layer first: each layer draws only what no layer over it hides. Whatever no layer
+    // covers shows black.
+    QRegion open = region;
+    const std::array<ShownLayer, 2> layers = WindowLayers(g.render);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Surface* source = layer->Source;
+        if (source == nullptr || source->IsNull() || layer->Rect.IsEmpty()) continue;
+        const BoardRect& r = layer->Rect;
+        const QRect at =
+            QRect(r.X, r.Y, r.Width, r.Height) & QRect(r.X, r.Y, source->Width, source->Height);
         const QImage image = SurfaceImage(*source);
         // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
-        for (const QRect& part : region& at) {
+        for (const QRect& part : open& at) {
             painter.drawImage(part, image, DeviceRect(*source, part.translated(-at.topLeft())));
         }
-        uncovered -= at;
+        open -= at;
     }
-    for (const QRect& part : uncovered) painter.fillRect(part, Qt::black);
+    for (const QRect& part : open) painter.fillRect(part, Qt::black);
 }
 
 template <class Handler>

@@ -1,6 +1,7 @@
 #include "render/shown_window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game.h"
 
@@ -8,13 +9,32 @@ namespace vesk {
 namespace {
 
 // The part of `rect` inside the board; empty when none is.
-BoardRect ClipToBoard(const RenderState& r, const BoardRect& rect) {
-    const int left = std::max(rect.X, 0);
-    const int top = std::max(rect.Y, 0);
-    const int right = std::min(rect.X + rect.Width, r.BoardWidth);
-    const int bottom = std::min(rect.Y + rect.Height, r.BoardHeight);
+BoardRect Intersect(const BoardRect& a, const BoardRect& b) {
+    const int left = std::max(a.X, b.X);
+    const int top = std::max(a.Y, b.Y);
+    const int right = std::min(a.X + a.Width, b.X + b.Width);
+    const int bottom = std::min(a.Y + a.Height, b.Y + b.Height);
     if (left >= right || top >= bottom) return {};
     return {left, top, right - left, bottom - top};
+}
+
+// Adds the parts of `whole` outside `hole` (a part of it, or empty) to `out`: up to four bands.
+void Subtract(const BoardRect& whole, const BoardRect& hole, std::vector<BoardRect>& out) {
+    if (hole.IsEmpty()) {
+        out.push_back(whole);
+        return;
+    }
+    const int right = whole.X + whole.Width, bottom = whole.Y + whole.Height;
+    const int holeRight = hole.X + hole.Width, holeBottom = hole.Y + hole.Height;
+    const BoardRect bands[] = {
+        {whole.X, whole.Y, whole.Width, hole.Y - whole.Y},        // above
+        {whole.X, holeBottom, whole.Width, bottom - holeBottom},  // below
+        {whole.X, hole.Y, hole.X - whole.X, hole.Height},         // left
+        {holeRight, hole.Y, right - holeRight, hole.Height},      // right
+    };
+    for (const BoardRect& band : bands) {
+        if (!band.IsEmpty()) out.push_back(band);
+    }
 }
 
 }  // namespace
@@ -25,21 +45,30 @@ std::array<ShownLayer, 2> WindowLayers(const RenderState& r) {
 }
 
 void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& rect) {
-    for (const ShownLayer& layer : WindowLayers(r)) {
-        if (layer.Source == nullptr || layer.Rect.IsEmpty()) continue;
-        const BoardRect& at = layer.Rect;
-        const int left = std::max(rect.X, at.X);
-        const int top = std::max(rect.Y, at.Y);
-        const int right = std::min(rect.X + rect.Width, at.X + at.Width);
-        const int bottom = std::min(rect.Y + rect.Height, at.Y + at.Height);
-        if (left >= right || top >= bottom) continue;
-        BitBlt(target, left, top, right - left, bottom - top, *layer.Source, left - at.X,
-               top - at.Y, SRCCOPY);
+    // Top layer first: each layer draws only what no layer over it hides.
+    std::vector<BoardRect> open{rect};
+    const std::array<ShownLayer, 2> layers = WindowLayers(r);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Surface* source = layer->Source;
+        if (source == nullptr || source->IsNull() || layer->Rect.IsEmpty()) continue;
+        const BoardRect& place = layer->Rect;
+        const BoardRect at = Intersect(place, {place.X, place.Y, source->Width, source->Height});
+        std::vector<BoardRect> still;
+        for (const BoardRect& part : open) {
+            const BoardRect drawn = Intersect(part, at);
+            if (!drawn.IsEmpty()) {
+                BitBlt(target, drawn.X, drawn.Y, drawn.Width, drawn.Height, *source, drawn.X - at.X,
+                       drawn.Y - at.Y, SRCCOPY);
+            }
+            Subtract(part, drawn, still);
+        }
+        open = std::move(still);
     }
 }
 
 void ShowBoardRect(Game& g, int x, int y, int w, int h) {
-    const BoardRect shown = ClipToBoard(g.render, {x, y, w, h});
+    const BoardRect shown =
+        Intersect({x, y, w, h}, {0, 0, g.render.BoardWidth, g.render.BoardHeight});
     if (!shown.IsEmpty()) g.tk.InvalidateWindowRect(shown.X, shown.Y, shown.Width, shown.Height);
 }
 
