@@ -79,14 +79,8 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM HUP
 
-wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.2
-    done
-}
+# shellcheck source=scripts/wait-for.sh
+. "$ROOT/scripts/wait-for.sh"
 
 # An Xvfb of W x H on a free display (neither a lock file nor a listening socket); sets XD.
 start_xvfb() { # start_xvfb W H LOG

@@ -152,14 +152,8 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM HUP
 
-wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.2
-    done
-}
+# shellcheck source=scripts/wait-for.sh
+. "$ROOT/scripts/wait-for.sh"
 
 # An Xvfb on a free display, 1280x1024; sets XD to its display. Free means neither a lock file nor
 # a listening socket, abstract ones included: an X server of another folder namespace, or one
