@@ -279,6 +279,7 @@ window_origin() {
 }
 
 # Whether a top-level window titled like $1 is shown.
+not_titled() { ! window_titled "$1"; }
 window_titled() {
     case "$GEOM" in
     x11) xgame xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 ;;
@@ -558,17 +559,26 @@ run_checks() {
     fi
     keys Escape # No: the game goes on
     sleep 0.5
+    # The box must be gone before the board is clicked: a modal box takes the click.
+    wait_for 5 not_titled "Start New Game?" || true
 
     # Ctrl+Z after Alt+F, Escape, Escape: a move (the ace to its foundation) is taken back.
     read -r OX OY <<<"$(window_origin)"
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/undo-0.png"
     read -r bx by <<<"$(at $ACE_X $ACE_Y)"
-    pointer_click "$bx" "$by" double
-    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300)) # a drawn pointer is no part of the board
     local cx=$((OX + COLUMN1_BOX[2])) cy=$((OY + MENU_BAR + COLUMN1_BOX[3]))
-    local moved
-    moved=$(wait_change "$DIR/undo-0.png" "$DIR/undo-1.png" 1000 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+    local moved try
+    # The input tool's two clicks may come too far apart to make a double-click on a loaded
+    # machine; the game then only lifts the card and puts it back. That is no check of Ctrl+Z:
+    # the double-click is tried once more.
+    for try in 1 2; do
+        pointer_click "$bx" "$by" double
+        pointer_move $((OX + 300)) $((OY + MENU_BAR + 300)) # a drawn pointer is no part of the board
+        moved=$(wait_change "$DIR/undo-0.png" "$DIR/undo-1.png" 1000 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+        [ "${moved:-0}" -ge 1000 ] && break
+        sleep 0.6 # beyond the double-click time, so the next click starts afresh
+    done
     sleep 1 # the card's flight to its foundation
     keys alt+f Escape Escape ctrl+z
     local back
