@@ -65,8 +65,7 @@ void PaintPreviewBackground(LayoutDialog& d) {
     if (picture.Width() <= 0 || picture.Height() <= 0) {
         preview.Fill(kOpaque);
     } else {
-        TileSurface(preview, picture.DC, 0, 0, TilesToCover(preview.Width, picture.Width()),
-                    TilesToCover(preview.Height, picture.Height()));
+        TileBlt(preview, 0, 0, preview.Width, preview.Height, picture.DC);
     }
     FreeImage(picture);
 }

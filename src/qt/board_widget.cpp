@@ -106,24 +106,18 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::DrawLayers(QPainter& painter, const QRegion& region) {
-    // Top layer first: each layer draws only what no layer over it hides. Whatever no layer
-    // covers shows black.
-    QRegion open = region;
-    const std::array<ShownLayer, 2> layers = WindowLayers(g.render);
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const Surface* source = layer->Source;
-        if (source == nullptr || source->IsNull() || layer->Rect.IsEmpty()) continue;
-        const BoardRect& r = layer->Rect;
-        const QRect at =
-            QRect(r.X, r.Y, r.Width, r.Height) & QRect(r.X, r.Y, source->Width, source->Height);
-        const QImage image = SurfaceImage(*source);
-        // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
-        for (const QRect& part : open& at) {
-            painter.drawImage(part, image, DeviceRect(*source, part.translated(-at.topLeft())));
+    QRegion uncovered = region;
+    for (const QRect& part : region) {
+        const BoardRect asked{part.x(), part.y(), part.width(), part.height()};
+        for (const ShownPiece& piece : WindowPieces(g.render, asked)) {
+            const QRect at(piece.Rect.X, piece.Rect.Y, piece.Rect.Width, piece.Rect.Height);
+            const QRect from(piece.SourceX, piece.SourceY, at.width(), at.height());
+            // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
+            painter.drawImage(at, SurfaceImage(*piece.Source), DeviceRect(*piece.Source, from));
+            uncovered -= at;
         }
-        open -= at;
     }
-    for (const QRect& part : open) painter.fillRect(part, Qt::black);
+    for (const QRect& part : uncovered) painter.fillRect(part, Qt::black);
 }
 
 template <class Handler>

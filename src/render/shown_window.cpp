@@ -39,30 +39,39 @@ void Subtract(const BoardRect& whole, const BoardRect& hole, std::vector<BoardRe
 
 }  // namespace
 
-std::array<ShownLayer, 2> WindowLayers(const RenderState& r) {
-    return {ShownLayer{&r.BoardSurface.DC, {0, 0, r.BoardWidth, r.BoardHeight}},
-            ShownLayer{&r.DragSurface.DC, r.OverBoard}};
+std::vector<ShownPiece> WindowPieces(const RenderState& r, const BoardRect& rect) {
+    // The layers, top first: each shows only what no layer over it hides.
+    struct Layer {
+        const Surface& Source;
+        BoardRect Place;  // the source's top-left Width x Height pixels are shown there
+    };
+    const Layer layers[] = {{r.DragSurface.DC, r.OverBoard},
+                            {r.BoardSurface.DC, {0, 0, r.BoardWidth, r.BoardHeight}}};
+    std::vector<ShownPiece> pieces;
+    std::vector<BoardRect> open{rect};
+    for (const Layer& layer : layers) {
+        const Surface& source = layer.Source;
+        const BoardRect& place = layer.Place;
+        if (source.IsNull() || place.IsEmpty()) continue;
+        const BoardRect at = Intersect(place, {place.X, place.Y, source.Width, source.Height});
+        std::vector<BoardRect> still;
+        for (const BoardRect& part : open) {
+            const BoardRect shown = Intersect(part, at);
+            if (!shown.IsEmpty()) {
+                pieces.push_back({&source, shown, shown.X - at.X, shown.Y - at.Y});
+            }
+            Subtract(part, shown, still);
+        }
+        open = std::move(still);
+    }
+    return pieces;
 }
 
 void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& rect) {
-    // Top layer first: each layer draws only what no layer over it hides.
-    std::vector<BoardRect> open{rect};
-    const std::array<ShownLayer, 2> layers = WindowLayers(r);
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const Surface* source = layer->Source;
-        if (source == nullptr || source->IsNull() || layer->Rect.IsEmpty()) continue;
-        const BoardRect& place = layer->Rect;
-        const BoardRect at = Intersect(place, {place.X, place.Y, source->Width, source->Height});
-        std::vector<BoardRect> still;
-        for (const BoardRect& part : open) {
-            const BoardRect drawn = Intersect(part, at);
-            if (!drawn.IsEmpty()) {
-                BitBlt(target, drawn.X, drawn.Y, drawn.Width, drawn.Height, *source, drawn.X - at.X,
-                       drawn.Y - at.Y, SRCCOPY);
-            }
-            Subtract(part, drawn, still);
-        }
-        open = std::move(still);
+    for (const ShownPiece& piece : WindowPieces(r, rect)) {
+        const BoardRect& at = piece.Rect;
+        BitBlt(target, at.X, at.Y, at.Width, at.Height, *piece.Source, piece.SourceX, piece.SourceY,
+               SRCCOPY);
     }
 }
 

@@ -3,7 +3,7 @@
 // into the board (the held cards on the board under them). The window keeps no copy of its own:
 // the game marks the rectangles whose look changed, and the toolkit composes the layers into
 // them when it updates the window.
-#include <array>
+#include <vector>
 
 #include "render/surface.h"
 
@@ -18,15 +18,18 @@ struct BoardRect {
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
 };
 
-// One layer: the top-left Rect.Width x Rect.Height board pixels of Source, shown at the Rect's
-// corner. A layer without a source or with an empty rectangle shows nothing.
-struct ShownLayer {
+// One piece of what the window shows: the board pixels of Rect show Source's pixels from
+// (SourceX, SourceY) on, one for one.
+struct ShownPiece {
     const Surface* Source = nullptr;
     BoardRect Rect;
+    int SourceX = 0, SourceY = 0;
 };
 
-// The window's layers, bottom first: the whole board, then what is shown over it.
-std::array<ShownLayer, 2> WindowLayers(const RenderState& r);
+// What the window shows in `rect`: the window's layers, the whole board and then what is shown
+// over it, each where no layer over it hides it, as pieces that do not overlap. A part that no
+// layer covers (there is no board surface) has no piece: it shows black.
+std::vector<ShownPiece> WindowPieces(const RenderState& r, const BoardRect& rect);
 // Composes what the window shows in the rectangle into target, a surface of the board's size and
 // device scale (the tests' and benchmarks' stand-in for the window).
 void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& rect);
