@@ -16,6 +16,7 @@
 
 #include "game.h"
 #include "platform/display_platform.h"
+#include "platform/leak_check.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
 #include "qt/board_widget.h"
@@ -326,6 +327,7 @@ void QtToolkit::EndProgram() {
         throw ProgramEndRequest{};
     }
     // Nothing else may run: no destructor, no further event.
+    CheckForLeaksAtTheEnd();
     _exit(0);
 }
 
