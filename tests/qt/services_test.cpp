@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -21,13 +23,35 @@
 #include "qt/startup_prefetch.h"
 #include "sdl/sdl_sound.h"
 #include "shell/keyboard.h"
+#include "support/wav_bytes.h"
 
 using namespace vesk;
+using namespace vesk::testing;
 
 namespace {
 
 // A letter of another alphabet: Qt reports it by its upper-case code point.
 constexpr auto kCyrillicZhe = static_cast<Qt::Key>(0x0416);
+
+// SDL's allocations pass through these, which keep the largest one asked for.
+std::atomic<size_t> largestSdlAllocation{0};
+void NoteSdlAllocation(size_t size) {
+    size_t seen = largestSdlAllocation.load();
+    while (size > seen && !largestSdlAllocation.compare_exchange_weak(seen, size)) {
+    }
+}
+void* CountedMalloc(size_t size) {
+    NoteSdlAllocation(size);
+    return std::malloc(size);
+}
+void* CountedCalloc(size_t count, size_t size) {
+    NoteSdlAllocation(count * size);
+    return std::calloc(count, size);
+}
+void* CountedRealloc(void* block, size_t size) {
+    NoteSdlAllocation(size);
+    return std::realloc(block, size);
+}
 
 // A WAV file image of `ms` milliseconds of a quiet 16-bit mono tone.
 std::vector<uint8_t> MakeWav(int ms) {
@@ -66,6 +90,9 @@ class ServicesTest : public QObject {
 
   private slots:
     void initTestCase() {
+        // Before SDL allocates anything.
+        QCOMPARE(SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, std::free),
+                 0);
         QVERIFY(dir.isValid());
         qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
         QVERIFY(QDir(dir.path()).mkpath("BG"));
@@ -211,34 +238,60 @@ class ServicesTest : public QObject {
     }
 
     void syncSoundWaitsAndLoopsPlayUntilStopped() {
+        // The clips are read while they play, so they live as long as the player.
+        const std::vector<uint8_t> short200 = MakeWav(200), short50 = MakeWav(50),
+                                   long2000 = MakeWav(2000), notAWav = {1, 2, 3, 4};
         SdlSound sound;
         if (!sound.Available()) QSKIP("no audio device, not even the dummy one");
         QElapsedTimer clock;
         clock.start();
-        sound.Play(MakeWav(200), SoundMode::Sync);
+        sound.Play(short200, SoundMode::Sync);
         QVERIFY(clock.elapsed() >= 150);
         QVERIFY(!sound.IsPlaying());
 
-        sound.Play(MakeWav(50), SoundMode::AsyncLoop);
+        sound.Play(short50, SoundMode::AsyncLoop);
         QTest::qWait(200);
         QVERIFY(sound.IsPlaying());  // still going after four lengths
         sound.Stop();
         QVERIFY(!sound.IsPlaying());
 
-        sound.Play(MakeWav(2000), SoundMode::Async);
-        sound.Play(MakeWav(50), SoundMode::Async);  // cuts the long clip: over well before it
+        sound.Play(long2000, SoundMode::Async);
+        sound.Play(short50, SoundMode::Async);  // cuts the long clip: over well before it
         QTest::qWait(400);
         QVERIFY(!sound.IsPlaying());
 
-        sound.Play(MakeWav(2000), SoundMode::Async);
+        sound.Play(long2000, SoundMode::Async);
         QVERIFY(sound.IsPlaying());
-        sound.Play({1, 2, 3, 4}, SoundMode::Async);  // not a WAV: cuts the old, plays nothing
+        sound.Play(notAWav, SoundMode::Async);  // not a WAV: cuts the old, plays nothing
         QVERIFY(!sound.IsPlaying());
         sound.Play({}, SoundMode::Sync);
         QVERIFY(!sound.IsPlaying());
     }
 
+    void craftedClipsAreSilentAndSdlAllocatesLittleForThem() {
+        // Before, the first crashed the game, the second froze it for seconds and took 2.4 GB,
+        // the third overflowed SDL's resampler set-up, and for the last SDL allocated 3.75 GiB
+        // before reading a byte. The last is played, as far as it goes.
+        const std::vector<uint8_t> clips[] = {
+            CraftedWav(kOneHertz, 16384), CraftedWav(kOneHertz, 4096),
+            WavBytes({.Rate = kOverflowingRate, .Samples = std::vector<uint8_t>(16384)}),
+            CraftedWav(22050, 4410, kClaimedDataBytes)};
+        SdlSound sound;
+        if (!sound.Available()) QSKIP("no audio device, not even the dummy one");
+        for (const std::vector<uint8_t>& clip : clips) {
+            for (const SoundMode mode : {SoundMode::Async, SoundMode::AsyncLoop, SoundMode::Sync}) {
+                largestSdlAllocation = 0;
+                sound.Play(clip, mode);
+                QTest::qWait(100);  // the device takes a few pieces
+                sound.Stop();
+                QVERIFY2(largestSdlAllocation < (size_t{16} << 20),
+                         qPrintable(QString::number(largestSdlAllocation)));
+            }
+        }
+    }
+
     void soundModuleLoadsOnTheFirstSoundOnly() {
+        const std::vector<uint8_t> short200 = MakeWav(200), long2000 = MakeWav(2000);
         LazySoundPlayer player(ExecutableDirectory() + "/" + kSoundModuleFile);
         player.Stop();
         QVERIFY(!player.IsPlaying());
@@ -247,9 +300,9 @@ class ServicesTest : public QObject {
         QVERIFY(player.Loaded());
         QElapsedTimer clock;
         clock.start();
-        player.Play(MakeWav(200), SoundMode::Sync);
+        player.Play(short200, SoundMode::Sync);
         QVERIFY(clock.elapsed() >= 150);
-        player.Play(MakeWav(2000), SoundMode::Async);
+        player.Play(long2000, SoundMode::Async);
         QVERIFY(player.IsPlaying());
         player.Stop();
         QVERIFY(!player.IsPlaying());
