@@ -157,21 +157,30 @@ class ServicesTest : public QObject {
         QVERIFY(!prefetch.TakeFile(Path("note.txt")).has_value());
     }
 
-    void settingsRoundTripAndSectionsDoNotNest() {
-        tk.WriteSetting("VeskSol", "DOMAIN\\bob/x", "Front", "2");
+    void settingsRoundTripAndEachAccountHasItsOwnSection() {
+        // Older builds wrote '/' and '\\' as '_': these three shared one section.
+        const char* const accounts[] = {"DOMAIN\\bob", "DOMAIN/bob", "DOMAIN_bob"};
+        for (int i = 0; i < 3; ++i) {
+            tk.WriteSetting("VeskSol", accounts[i], "Front", std::to_string(i + 1));
+        }
         tk.WriteSetting("VeskSol", "$Default$", "Language", "DE");
-        QCOMPARE(tk.ReadSetting("VeskSol", "DOMAIN\\bob/x", "Front", "0"), std::string("2"));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tk.ReadSetting("VeskSol", accounts[i], "Front", "0"), std::to_string(i + 1));
+        }
         QCOMPARE(tk.ReadSetting("VeskSol", "$Default$", "Language", "EN"), std::string("DE"));
         QCOMPARE(tk.ReadSetting("VeskSol", "$Default$", "Missing", "fallback"),
                  std::string("fallback"));
 
-        // Written once the handler is done, in the form the desktop's own reader knows.
+        // Written once the handler is done, in the form the desktop's own reader knows: each
+        // account's values under its own name.
         const QString file = dir.path() + "/VeskSol/VeskSol.ini";
         QTRY_VERIFY(QFile::exists(file));
         QSettings stored(file, QSettings::IniFormat);
-        QStringList groups = stored.childGroups();
-        groups.sort();
-        QCOMPARE(groups, QStringList({"$Default$", "DOMAIN_bob_x"}));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(stored.value(QString(accounts[i]) + "/Front").toString(),
+                     QString::number(i + 1));
+        }
+        QCOMPARE(stored.value("$Default$/Language").toString(), QString("DE"));
     }
 
     void aWaitForEventsEndsAtAnEventOrItsDeadline() {

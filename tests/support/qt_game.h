@@ -75,7 +75,7 @@ class QtGame {
     void StoreSetting(const QString& key, const QString& value) {
         QSettings stored(IniFile(), QSettings::IniFormat);  // the desktop's own writer
         const QString group =
-            QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
+            QString::fromStdString(MakeSettingsSection(LoginName()));
         stored.setValue(group + "/" + key, value);
     }
 
