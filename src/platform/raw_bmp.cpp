@@ -6,6 +6,8 @@
 #include <bit>
 #include <cerrno>
 
+#include "platform/picture_checks.h"
+
 namespace vesk {
 
 namespace {
@@ -76,7 +78,7 @@ RawBmpRead ReadRawBmp(int fd, DecodedPicture& picture) {
     const int64_t width = static_cast<int32_t>(Little32(head + kWidthAt));
     const int64_t height = -static_cast<int64_t>(static_cast<int32_t>(Little32(head + kHeightAt)));
     const int64_t pixelOffset = Little32(head + kPixelOffsetAt);
-    if (head[0] != 'B' || head[1] != 'M' || infoSize < kInfoHeaderSize ||
+    if (head[0] != 'B' || head[1] != 'M' || !IsBmpInfoHeaderSize(static_cast<uint32_t>(infoSize)) ||
         Little16(head + kPlanesAt) != 1 || Little16(head + kBitsAt) != kBitsPerPixel ||
         Little32(head + kCompressionAt) != kUncompressed || !FitsDecodeLimits(width, height)) {
         return RawBmpRead::OtherForm;

@@ -343,9 +343,9 @@ class DamagedDataTest : public QObject {
             const QImage picture = QImage::fromData(whole);
             const char* format = jpeg ? "JPEG" : "BMP";
             QString own = QString(name).remove("@2x");
-            // A JPEG decodes what there is of it, at its full size: it is kept, as its picture
-            // would be.
-            QTest::addRow("%s half", name) << name << whole.left(whole.size() / 2) << jpeg;
+            // Cut short, a JPEG decodes what there is of it at its full size, the rest grey: as
+            // a partner it is as good as damaged.
+            QTest::addRow("%s half", name) << name << whole.left(whole.size() / 2) << false;
             QTest::addRow("%s 10 bytes", name) << name << whole.left(10) << false;
             QTest::addRow("%s empty", name) << name << QByteArray() << false;
             QTest::addRow("%s text", name) << name << QByteArray("Not a picture.\n") << false;
@@ -356,6 +356,12 @@ class DamagedDataTest : public QObject {
             QTest::addRow("%s one pixel short", name)
                 << name << PlainPicture(picture.width(), picture.height() - 1, format) << false;
             QTest::addRow("%s whole", name) << name << whole << true;
+            if (jpeg) {
+                QTest::addRow("%s without its end marker", name)
+                    << name << whole.left(whole.size() - 2) << false;
+                QTest::addRow("%s with bytes after its end", name)
+                    << name << whole + QByteArray("trailing bytes") << true;
+            }
         }
     }
     void damagedPartnersAreShownDoubledWithoutAQuestion() {
