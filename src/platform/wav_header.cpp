@@ -10,6 +10,9 @@ namespace {
 
 constexpr size_t kRiffHeaderBytes = 12;  // "RIFF", its length, "WAVE"
 constexpr size_t kChunkHeaderBytes = 8;  // the chunk's name and its length
+// No WAV writer puts this many chunks before the samples; looking further would make a file of
+// tiny chunks cost its size in steps each time it is played.
+constexpr int kMaxChunks = 10000;
 
 // The format chunk's fields.
 constexpr size_t kFormatTagAt = 0;
@@ -74,7 +77,9 @@ bool FindChunks(const uint8_t* bytes, size_t size, Chunk& format, Chunk& data) {
     // The RIFF length is often wrong in files that were cut or written as a stream; the chunks
     // are looked for up to the end of the file instead.
     uint64_t at = kRiffHeaderBytes;
-    while (at + kChunkHeaderBytes <= size && !(format.Found && data.Found)) {
+    for (int chunks = 0;
+         chunks < kMaxChunks && at + kChunkHeaderBytes <= size && !(format.Found && data.Found);
+         ++chunks) {
         const uint8_t* header = bytes + at;
         const uint32_t length = Le32(header + 4);
         const uint64_t body = at + kChunkHeaderBytes;

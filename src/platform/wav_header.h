@@ -1,7 +1,8 @@
 #pragma once
 // Which sound clips the game plays, decided from a WAV (RIFF WAVE) file's header alone, before
 // anything is decoded or converted: the encodings the sound player decodes, 1 to 8 channels,
-// 1 000 to 768 000 sample frames a second. Everything else is silently not heard. The samples
+// 1 000 to 768 000 sample frames a second, the format and the samples among the file's first
+// 10 000 chunks. Everything else is silently not heard. The samples
 // the file declares are counted only as far as the file holds them: a data chunk that claims more
 // than the file has is played as far as it goes.
 #include <cstddef>

@@ -228,6 +228,10 @@ TEST(WavHeaderTest, EverythingElseIsSilent) {
              f.resize(30);
              return f;
          }()},
+        {"the data after 10 000 other chunks",
+         WavBytes({.Samples = frames400,
+                   .ChunksBefore = std::vector<std::pair<std::string, std::vector<uint8_t>>>(
+                       10000, {"junk", {}})})},
         {"text", {'N', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}},
         {"empty", {}},
     };
