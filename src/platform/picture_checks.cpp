@@ -8,19 +8,15 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/bmp_layout.h"
+#include "platform/little_endian.h"
+
 namespace vesk {
 
 namespace {
 
-constexpr size_t kPixelOffsetAt = 10;
-constexpr size_t kInfoSizeAt = 14;
-constexpr size_t kWidthAt = 18;
-constexpr size_t kHeightAt = 22;
-constexpr size_t kBitsAt = 28;
-constexpr size_t kCompressionAt = 30;
-constexpr uint32_t kInfoHeaderSize = 40;
-constexpr uint32_t kUncompressed = 0;  // BI_RGB
-constexpr uint32_t kBitFields = 3;     // BI_BITFIELDS
+using namespace bmp;
+
 constexpr uint32_t kInfoHeaderSizes[] = {40, 52, 56, 64, 108, 124};
 
 // JPEG markers: a marker is 0xFF and a code; these codes stand alone, with no segment.
@@ -34,12 +30,6 @@ constexpr uint8_t kMarkerByte = 0xFF;
 constexpr uint32_t kLengthBytes = 2;  // a segment's length counts its own two bytes
 
 constexpr size_t kReadChunk = 64 * 1024;
-
-uint32_t Little(const uint8_t* p, int size) {
-    uint32_t value = 0;
-    for (int k = size - 1; k >= 0; --k) value = value << 8 | p[k];
-    return value;
-}
 
 bool IsRestart(uint8_t code) {
     return code >= kFirstRestart && code <= kLastRestart;
@@ -56,13 +46,13 @@ bool IsBmpInfoHeaderSize(uint32_t size) {
 
 bool IsTruncatedBmp(const uint8_t* head, size_t size, uint64_t fileSize) {
     if (size < kBmpCheckedHeaderBytes || head[0] != 'B' || head[1] != 'M') return false;
-    if (Little(head + kInfoSizeAt, 4) < kInfoHeaderSize) return false;
-    const uint32_t compression = Little(head + kCompressionAt, 4);
+    if (Le32(head + kInfoSizeAt) < kInfoHeaderSize) return false;
+    const uint32_t compression = Le32(head + kCompressionAt);
     if (compression != kUncompressed && compression != kBitFields) return false;
-    const uint64_t width = std::abs(int64_t{static_cast<int32_t>(Little(head + kWidthAt, 4))});
-    const uint64_t height = std::abs(int64_t{static_cast<int32_t>(Little(head + kHeightAt, 4))});
-    const uint64_t bits = Little(head + kBitsAt, 2);
-    const uint64_t offset = Little(head + kPixelOffsetAt, 4);
+    const uint64_t width = std::abs(int64_t{static_cast<int32_t>(Le32(head + kWidthAt))});
+    const uint64_t height = std::abs(int64_t{static_cast<int32_t>(Le32(head + kHeightAt))});
+    const uint64_t bits = Le16(head + kBitsAt);
+    const uint64_t offset = Le32(head + kPixelOffsetAt);
     // At most 2^31 x 65535 bits: the row's bytes fit; the rows' bytes are checked before they
     // are multiplied, since a damaged header may claim more than any file holds.
     const uint64_t rowBytes = (width * bits + 31) / 32 * 4;

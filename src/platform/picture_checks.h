@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/bmp_layout.h"
+
 namespace vesk {
 
 // The info header sizes BMP defines: BITMAPINFOHEADER (40), its versions with colour masks (52,
@@ -12,7 +14,7 @@ namespace vesk {
 bool IsBmpInfoHeaderSize(uint32_t size);
 
 // The file header and info header, as far as these checks read them.
-inline constexpr size_t kBmpCheckedHeaderBytes = 54;
+inline constexpr size_t kBmpCheckedHeaderBytes = bmp::kHeadersSize;
 
 // True for an uncompressed BMP (BI_RGB or BI_BITFIELDS) whose rows, as its headers claim them,
 // do not all fit in a file of `fileSize` bytes. `head` holds the file's first `size` bytes; a

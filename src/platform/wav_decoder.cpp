@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/little_endian.h"
+
 namespace vesk {
 
 namespace {
@@ -17,11 +19,7 @@ int16_t Clamp16(int64_t value) {
 }
 
 int16_t Le16s(const uint8_t* p) {
-    return static_cast<int16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Le32(const uint8_t* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+    return static_cast<int16_t>(Le16(p));
 }
 
 // G.711 expansion of one companded byte to a 16-bit sample.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/little_endian.h"
+
 namespace vesk {
 
 namespace {
@@ -53,14 +55,6 @@ constexpr size_t kImaHeaderFrames = 1;
 constexpr size_t kImaWordBytes = 4;
 constexpr size_t kImaGroupFrames = 8;
 constexpr int kAdpcmBits = 4;
-
-uint16_t Le16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Le32(const uint8_t* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
 
 struct Chunk {
     const uint8_t* Body = nullptr;

@@ -16,7 +16,9 @@ constexpr uint32_t kPiecesPerSecond = 10;
 // Rounding a piece up to fit the rates (below) may lengthen it by up to a fifth of a second.
 constexpr uint32_t kRoundingsPerSecond = 5;
 
-SDL_AudioFormat SdlFormat(SampleForm form) {
+}  // namespace
+
+SDL_AudioFormat SdlSampleFormat(SampleForm form) {
     switch (form) {
         case SampleForm::U8:
             return AUDIO_U8;
@@ -29,8 +31,6 @@ SDL_AudioFormat SdlFormat(SampleForm form) {
     }
     return AUDIO_S16SYS;
 }
-
-}  // namespace
 
 // The converter resamples what each put gives it from that put's first frame on, and keeps back
 // the last few hundred frames for the next one. So a piece is long enough that the converter
@@ -50,7 +50,7 @@ std::unique_ptr<ClipStream> ClipStream::Open(const std::vector<uint8_t>& clip,
     if (!header || device.freq <= 0) return nullptr;
     WavDecoder decoder(clip.data(), std::move(*header));
     SDL_AudioStream* stream = SDL_NewAudioStream(
-        SdlFormat(decoder.Form()), static_cast<Uint8>(decoder.Channels()),
+        SdlSampleFormat(decoder.Form()), static_cast<Uint8>(decoder.Channels()),
         static_cast<int>(decoder.Rate()), device.format, device.channels, device.freq);
     if (stream == nullptr) return nullptr;
     return std::unique_ptr<ClipStream>(new ClipStream(std::move(decoder), stream, device, loop));

@@ -15,6 +15,9 @@
 
 namespace vesk {
 
+// SDL's name of a decoded sample form.
+SDL_AudioFormat SdlSampleFormat(SampleForm form);
+
 class ClipStream {
   public:
     // A stream of the WAV image `clip` (which must stay valid while the stream is used) for a

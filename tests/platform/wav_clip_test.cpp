@@ -22,27 +22,6 @@ std::vector<uint8_t> Le16s(std::initializer_list<int> samples) {
     return out;
 }
 
-// The tail of an MS ADPCM format: its extension's size, frames a block, the standard pairs.
-std::vector<uint8_t> MsAdpcmTail(uint16_t blockFrames, int pairs = 7, int firstValue = 256) {
-    std::vector<uint8_t> tail;
-    PutLe(tail, static_cast<uint32_t>(4 + 4 * pairs), 2);
-    PutLe(tail, blockFrames, 2);
-    PutLe(tail, static_cast<uint32_t>(pairs), 2);
-    const int standard[] = {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
-    for (int i = 0; i < 2 * pairs; ++i) {
-        const int value = i == 0 ? firstValue : i < 14 ? standard[i] : 100 + i;
-        PutLe(tail, static_cast<uint16_t>(value), 2);
-    }
-    return tail;
-}
-
-std::vector<uint8_t> ImaAdpcmTail(uint16_t blockFrames) {
-    std::vector<uint8_t> tail;
-    PutLe(tail, 2, 2);
-    PutLe(tail, blockFrames, 2);
-    return tail;
-}
-
 // The extensible form's tail naming the encoding `tag` (and frames a block for ADPCM).
 std::vector<uint8_t> ExtensibleTail(uint16_t tag, uint16_t validBitsOrFrames = 16) {
     std::vector<uint8_t> tail;

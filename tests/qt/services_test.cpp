@@ -8,8 +8,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "qt/startup_prefetch.h"
 #include "sdl/sdl_sound.h"
 #include "shell/keyboard.h"
+#include "support/sdl_allocations.h"
 #include "support/wav_bytes.h"
 
 using namespace vesk;
@@ -32,26 +31,6 @@ namespace {
 
 // A letter of another alphabet: Qt reports it by its upper-case code point.
 constexpr auto kCyrillicZhe = static_cast<Qt::Key>(0x0416);
-
-// SDL's allocations pass through these, which keep the largest one asked for.
-std::atomic<size_t> largestSdlAllocation{0};
-void NoteSdlAllocation(size_t size) {
-    size_t seen = largestSdlAllocation.load();
-    while (size > seen && !largestSdlAllocation.compare_exchange_weak(seen, size)) {
-    }
-}
-void* CountedMalloc(size_t size) {
-    NoteSdlAllocation(size);
-    return std::malloc(size);
-}
-void* CountedCalloc(size_t count, size_t size) {
-    NoteSdlAllocation(count * size);
-    return std::calloc(count, size);
-}
-void* CountedRealloc(void* block, size_t size) {
-    NoteSdlAllocation(size);
-    return std::realloc(block, size);
-}
 
 // A WAV file image of `ms` milliseconds of a quiet 16-bit mono tone.
 std::vector<uint8_t> MakeWav(int ms) {
@@ -91,8 +70,7 @@ class ServicesTest : public QObject {
   private slots:
     void initTestCase() {
         // Before SDL allocates anything.
-        QCOMPARE(SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, std::free),
-                 0);
+        QVERIFY(CountSdlAllocations());
         QVERIFY(dir.isValid());
         qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
         QVERIFY(QDir(dir.path()).mkpath("BG"));

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,7 @@
 
 #include "platform/wav_decoder.h"
 #include "platform/wav_header.h"
+#include "support/sdl_allocations.h"
 #include "support/wav_bytes.h"
 
 namespace vesk {
@@ -26,33 +26,11 @@ namespace {
 
 using namespace testing;
 
-// SDL's allocations pass through these, which keep the largest one asked for.
-std::atomic<size_t> largestSdlAllocation{0};
-void Note(size_t size) {
-    size_t seen = largestSdlAllocation.load();
-    while (size > seen && !largestSdlAllocation.compare_exchange_weak(seen, size)) {
-    }
-}
-void* CountedMalloc(size_t size) {
-    Note(size);
-    return std::malloc(size);
-}
-void* CountedCalloc(size_t count, size_t size) {
-    Note(count * size);
-    return std::calloc(count, size);
-}
-void* CountedRealloc(void* block, size_t size) {
-    Note(size);
-    return std::realloc(block, size);
-}
-class CountSdlAllocations : public ::testing::Environment {
+class SdlAllocationsCounted : public ::testing::Environment {
   public:
-    void SetUp() override {
-        ASSERT_EQ(SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, std::free),
-                  0);
-    }
+    void SetUp() override { ASSERT_TRUE(CountSdlAllocations()); }
 };
-const auto* const kCounting = ::testing::AddGlobalTestEnvironment(new CountSdlAllocations);
+const auto* const kCounting = ::testing::AddGlobalTestEnvironment(new SdlAllocationsCounted);
 
 // SDL's reader: the decoded samples and their format, or nothing.
 std::optional<std::vector<uint8_t>> SdlDecoded(const std::vector<uint8_t>& file,
@@ -80,36 +58,10 @@ std::vector<uint8_t> OurDecoded(const std::vector<uint8_t>& file, SampleForm* fo
     return out;
 }
 
-SDL_AudioFormat SdlFormatOf(SampleForm form) {
-    switch (form) {
-        case SampleForm::U8:
-            return AUDIO_U8;
-        case SampleForm::S16:
-            return AUDIO_S16SYS;
-        case SampleForm::S32:
-            return AUDIO_S32SYS;
-        case SampleForm::F32:
-            return AUDIO_F32SYS;
-    }
-    return 0;
-}
-
 std::vector<uint8_t> RandomBytes(size_t count, std::mt19937& rng) {
     std::vector<uint8_t> bytes(count);
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(rng());
     return bytes;
-}
-
-std::vector<uint8_t> MsAdpcmTail(uint16_t blockFrames, int pairs) {
-    std::vector<uint8_t> tail;
-    PutLe(tail, static_cast<uint32_t>(4 + 4 * pairs), 2);
-    PutLe(tail, blockFrames, 2);
-    PutLe(tail, static_cast<uint32_t>(pairs), 2);
-    const int standard[] = {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
-    for (int i = 0; i < 2 * pairs; ++i) {
-        PutLe(tail, static_cast<uint16_t>(i < 14 ? standard[i] : (i * 97) % 700 - 300), 2);
-    }
-    return tail;
 }
 
 // `blocks` random MS ADPCM blocks, each naming one of the file's `pairs` predictors.
@@ -133,14 +85,11 @@ TEST(ClipDecodingTest, EveryEncodingDecodesAsSdlsOwnReaderDecodesIt) {
         WavLayout layout;
     };
     const auto ima = [&](uint16_t channels, uint16_t align, uint16_t frames, size_t bytes) {
-        std::vector<uint8_t> tail;
-        PutLe(tail, 2, 2);
-        PutLe(tail, frames, 2);
         return WavLayout{.Tag = kWavImaAdpcm,
                          .Channels = channels,
                          .Bits = 4,
                          .BlockAlign = align,
-                         .FormatTail = tail,
+                         .FormatTail = ImaAdpcmTail(frames),
                          .Samples = RandomBytes(bytes, rng)};
     };
     const Case cases[] = {
@@ -181,7 +130,7 @@ TEST(ClipDecodingTest, EveryEncodingDecodesAsSdlsOwnReaderDecodesIt) {
         ASSERT_TRUE(theirs) << c.name << ": " << SDL_GetError();
         SampleForm form{};
         const std::vector<uint8_t> ours = OurDecoded(file, &form);
-        EXPECT_EQ(SdlFormatOf(form), sdlFormat) << c.name;
+        EXPECT_EQ(SdlSampleFormat(form), sdlFormat) << c.name;
         EXPECT_EQ(ours.size(), theirs->size()) << c.name;
         EXPECT_TRUE(ours == *theirs) << c.name;
     }

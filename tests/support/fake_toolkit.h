@@ -50,7 +50,7 @@ class FakeToolkit : public Toolkit {
     int windowUpdates = 0;                        // updates that had marked parts to show
     std::vector<uint32_t> sleeps;                 // the ms of each SleepFor
     std::function<void()> onWindowUpdate;         // after each update that showed something
-    MenuTree menus;                              // as last told
+    MenuTree menus;                               // as last told
     int panelWidth[3] = {0, 0, 0};
     std::string panelText[3];
     bool timerEnabled = false;

@@ -64,6 +64,29 @@ inline std::vector<uint8_t> WavBytes(const WavLayout& w) {
     return file;
 }
 
+// The tail of an MS ADPCM format: its extension's size, the frames a block, the standard
+// predictor pairs (the first value perhaps changed), then pairs of the file's own.
+inline std::vector<uint8_t> MsAdpcmTail(uint16_t blockFrames, int pairs = 7, int firstValue = 256) {
+    std::vector<uint8_t> tail;
+    PutLe(tail, static_cast<uint32_t>(4 + 4 * pairs), 2);
+    PutLe(tail, blockFrames, 2);
+    PutLe(tail, static_cast<uint32_t>(pairs), 2);
+    const int standard[] = {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
+    for (int i = 0; i < 2 * pairs; ++i) {
+        const int value = i == 0 ? firstValue : i < 14 ? standard[i] : (i * 97) % 700 - 300;
+        PutLe(tail, static_cast<uint16_t>(value), 2);
+    }
+    return tail;
+}
+
+// The tail of an IMA ADPCM format: its extension's size and the frames a block.
+inline std::vector<uint8_t> ImaAdpcmTail(uint16_t blockFrames) {
+    std::vector<uint8_t> tail;
+    PutLe(tail, 2, 2);
+    PutLe(tail, blockFrames, 2);
+    return tail;
+}
+
 // The clips that crashed or froze the game through the audio library's reader and converter:
 // `dataBytes` of 8-bit mono PCM at `rate` frames a second, the bytes 0..255 over and over, with
 // a data chunk that may claim more than it holds.
