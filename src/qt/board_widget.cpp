@@ -48,6 +48,10 @@ int ButtonBits(Qt::MouseButtons buttons) {
 BoardWidget::BoardWidget(Game& game, QWidget* parent) : QWidget(parent), g(game) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The board holds the window's keyboard focus, so the menu bar has a widget to give the
+    // keyboard back to when it is left, and a click on the board takes the keyboard back from it.
+    // The keys themselves go on to the window (MainWindow::keyPressEvent).
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void BoardWidget::Mark(int x, int y, int w, int h) {

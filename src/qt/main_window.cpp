@@ -39,6 +39,7 @@ MainWindow::MainWindow(Game& game, const MenuTree& menus) : g(game) {
 
     board_ = new BoardWidget(g, this);
     setCentralWidget(board_);
+    board_->setFocus();  // the window's keys, whenever no menu holds them
 
     QStatusBar* status = statusBar();
     status->setObjectName("Status");

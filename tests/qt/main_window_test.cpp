@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -272,6 +273,60 @@ class MainWindowTest : public QObject, public test::QtGame {
         QTest::keyClick(w(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(prompts.size(), size_t(1));
         QCOMPARE(prompts[0].Title, QString("Start New Game?"));
+    }
+
+    // Once no menu is open, the game's own keys reach it again, whatever closed the menus. Every
+    // key goes where the application routes it (to an open menu, else the focus), as a real
+    // keyboard's would: a menu bar left holding the keyboard takes Escape and opens its menus on
+    // the letters of their access keys.
+    void gameKeysReachTheGameOnceNoMenuIsOpen_data() {
+        QTest::addColumn<QList<int>>("keys");  // key | modifiers
+        QTest::addColumn<bool>("clickBoard");  // then a click on the empty board
+        const int alt = int(Qt::AltModifier);
+        QTest::newRow("Alt, Escape") << QList<int>{Qt::Key_Alt, Qt::Key_Escape} << false;
+        QTest::newRow("Alt, Alt") << QList<int>{Qt::Key_Alt, Qt::Key_Alt} << false;
+        QTest::newRow("Alt+F, Escape, Escape")
+            << QList<int>{Qt::Key_F | alt, Qt::Key_Escape, Qt::Key_Escape} << false;
+        QTest::newRow("Alt+O, Right, Escape, Escape")
+            << QList<int>{Qt::Key_O | alt, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Escape} << false;
+        QTest::newRow("Alt, a click on the board") << QList<int>{Qt::Key_Alt} << true;
+        QTest::newRow("Alt+F, a click on the board") << QList<int>{Qt::Key_F | alt} << true;
+        QTest::newRow("Alt+D, Down, Return: a command chosen by keyboard")
+            << QList<int>{Qt::Key_D | alt, Qt::Key_Down, Qt::Key_Return} << false;
+    }
+
+    void gameKeysReachTheGameOnceNoMenuIsOpen() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, clickBoard);
+        QWindow* window = w()->windowHandle();
+        for (char c : QByteArray("reveal the tools")) QTest::keyClick(window, c);
+        QVERIFY(g->settings.DebugMode);
+
+        for (int key : keys) {
+            QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        }
+        if (clickBoard) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, OnWindow(20, g->render.BoardHeight - 20));
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!w()->menuBar()->activeAction());  // no title lit: the menu bar is left
+
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(!g->shell.Paused);
+        // The phrase's letters include access keys of the menus (o, h, f was Alt+F's).
+        for (char c : QByteArray("close the tools")) QTest::keyClick(window, c);
+        QVERIFY(!g->settings.DebugMode);
+        // Arrows, Return and Tab, which the menu bar or the focus chain would use for
+        // themselves, reach the game as well.
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Tab})
+            QTest::keyClick(window, key);
+        QCOMPARE(QByteArray::fromStdString(g->shell.TypedKeys), QByteArray("\x25\r\t"));
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(w()->isMinimized());
     }
 
     void ctrlNAndCtrlZWorkWhilePausedAndCtrlNDuringADrag() {
