@@ -55,7 +55,7 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
         entry.Action->setSeparator(item.IsSeparator());
         parent->insertAction(before, entry.Action);
         const Key key{item.Name, item.Index};
-        if (!item.Shortcut.empty()) AddShortcut(entry.Action, key, item.Shortcut);
+        if (!item.Shortcut.empty()) AddShortcut(entry, key);
         connect(entry.Action, &QAction::triggered, this, [this, key] {
             // Check marks belong to the game: undo Qt's own toggle before reporting the click.
             auto it = entries_.find(key);
@@ -68,32 +68,25 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
     Apply(it->second);
 }
 
-void GameMenus::AddShortcut(QAction* action, const Key& key, const std::string& shortcut) {
-    // A command's key runs it whatever state its item last showed (the game refreshes Undo's
-    // only when the File menu opens), and Qt ignores the shortcut of a disabled action: so the
-    // window owns the key. The action must not hold it too: while the menu bar keeps the
-    // keyboard (after Alt, or Escape out of a menu) both would be live, and Qt runs neither of
-    // two shortcuts on one key. The item shows the key in its text instead (see Apply).
-    const QKeySequence keys(QString::fromStdString(shortcut), QKeySequence::PortableText);
-    auto* windowShortcut = new QShortcut(keys, bar_->window());
-    windowShortcut->setObjectName(action->objectName() + "Shortcut");
-    connect(windowShortcut, &QShortcut::activated, this,
+void GameMenus::AddShortcut(Entry& entry, const Key& key) {
+    // The item holds its key, so the menu shows it in its column and screen readers read it as
+    // the item's key, apart from its name. Qt ignores the key of a greyed item, but the key runs
+    // its command whatever state the item last showed (the game refreshes Undo's only when the
+    // File menu opens): while the item is greyed, the window holds the key instead. Never both
+    // at once, or Qt would find two shortcuts on one key and run neither (see Apply).
+    const QKeySequence keys(QString::fromStdString(entry.Item.Shortcut),
+                            QKeySequence::PortableText);
+    entry.Action->setShortcut(keys);
+    entry.WindowKey = new QShortcut(keys, bar_->window());
+    entry.WindowKey->setObjectName(entry.Action->objectName() + "Shortcut");
+    connect(entry.WindowKey, &QShortcut::activated, this,
             [this, key] { onClick_(key.first, key.second); });
 }
 
 void GameMenus::Apply(Entry& entry) {
     const MenuItem& item = entry.Item;
     QAction* action = entry.Action;
-    if (!item.IsSeparator()) {
-        // A menu shows the text after a tab in its column of keys.
-        QString text = QString::fromUtf8(item.Caption.c_str());
-        if (!item.Shortcut.empty()) {
-            text += '\t' +
-                    QKeySequence(QString::fromStdString(item.Shortcut), QKeySequence::PortableText)
-                        .toString(QKeySequence::NativeText);
-        }
-        action->setText(text);
-    }
+    if (!item.IsSeparator()) action->setText(QString::fromUtf8(item.Caption.c_str()));
     if (entry.Menu == nullptr && !item.IsSeparator()) {
         // Only a checked item is checkable, so unchecked ones show no empty box.
         action->setCheckable(item.Checked);
@@ -101,6 +94,7 @@ void GameMenus::Apply(Entry& entry) {
     }
     action->setEnabled(item.Enabled);
     action->setVisible(item.Visible);
+    if (entry.WindowKey != nullptr) entry.WindowKey->setEnabled(!(item.Enabled && item.Visible));
 }
 
 void GameMenus::Change(const MenuItem& item) {

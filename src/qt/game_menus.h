@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QShortcut;
 
 namespace vesk {
 
@@ -34,12 +35,13 @@ class GameMenus : public QObject {
     using Key = std::pair<std::string, int>;
     struct Entry {
         MenuItem Item;
-        QAction* Action = nullptr;  // for a menu: its menuAction()
-        QMenu* Menu = nullptr;      // only for items that hold others
+        QAction* Action = nullptr;       // for a menu: its menuAction()
+        QMenu* Menu = nullptr;           // only for items that hold others
+        QShortcut* WindowKey = nullptr;  // the item's key while the item is greyed
     };
 
     void Create(const MenuItem& item, bool hasChildren, QAction* before);
-    void AddShortcut(QAction* action, const Key& key, const std::string& shortcut);
+    void AddShortcut(Entry& entry, const Key& key);
     QMenu* ParentMenu(const MenuItem& item) const;
     static void Apply(Entry& entry);
 

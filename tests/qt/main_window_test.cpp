@@ -1,6 +1,7 @@
 // The real program's main window, started through the game's Main, driven with synthetic input.
 #include "qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QExposeEvent>
 #include <QKeyEvent>
@@ -134,15 +135,8 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsDefsndSnd, 0)));
         QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsGoalsndSnd, 0)));
         QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&File"));
-        // The items show their keys; the window alone holds them, so no key is registered twice.
-        QCOMPARE(Find<QAction>(mnuFileNewgame)->text(), QString("&New Game\tCtrl+N"));
-        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString("&Undo\tCtrl+Z"));
-        for (QAction* action : w()->findChildren<QAction*>()) {
-            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
-        }
-        QCOMPARE(Find<QShortcut>(QString(mnuFileNewgame) + "Shortcut")->key(),
-                 QKeySequence("Ctrl+N"));
-        QCOMPARE(Find<QShortcut>(QString(mnuFileUndo) + "Shortcut")->key(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(Find<QAction>(mnuFileNewgame)->text(), QString("&New Game"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString("&Undo"));
         QVERIFY(Find<QAction>(mnuFile_Sep01)->isSeparator());
         QVERIFY(!Find<QMenu>(mnuTopDebug)->menuAction()->isVisible());
 
@@ -155,6 +149,85 @@ class MainWindowTest : public QObject, public test::QtGame {
             QCOMPARE(items[i]->objectName(), ArrayItemName(mnuOptionsSoundsDefsndSnd, i));
             QCOMPARE(items[i]->text(), QString("Sound %1").arg(i + 1));
         }
+    }
+
+    // A key is held by one owner at a time, so Qt never finds two shortcuts on it: the item
+    // while it is enabled (it then shows the key and tells it to screen readers), the window
+    // while the item is greyed (the key runs its command whatever state the menu last showed).
+    void eachKeyIsHeldByTheItemOrByTheWindowNeverBoth() {
+        for (const char* name : {mnuFileNewgame, mnuFileUndo}) {
+            QAction* item = Find<QAction>(name);
+            auto* windowKey = Find<QShortcut>(QString(name) + "Shortcut");
+            QVERIFY(windowKey);
+            QCOMPARE(windowKey->key(), item->shortcut());
+            for (bool enabled : {false, true, false}) {
+                SetMenuEnabled(*g, name, -1, enabled);
+                QCOMPARE(item->isEnabled(), enabled);
+                QCOMPARE(windowKey->isEnabled(), !enabled);
+            }
+        }
+        QCOMPARE(Find<QAction>(mnuFileNewgame)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->shortcut(), QKeySequence("Ctrl+Z"));
+    }
+
+    // What a screen reader reads of a menu item: its caption without the access key's mark, and
+    // its key apart from it; a look-up by the caption finds the item. The menu still shows the
+    // key in its column.
+    void menuItemsTellScreenReadersTheirCaptionAndTheirKey_data() {
+        QTest::addColumn<QString>("language");  // the command of the language
+        QTest::addColumn<QString>("newGame");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("English") << QString(mnuOptionsLanguageEnglish) << "New Game"
+                                 << "Undo";
+        QTest::newRow("German") << QString(mnuOptionsLanguageGerman) << "Neues Spiel"
+                                << QString::fromUtf8("Rückgängig");
+        QTest::newRow("Norwegian")
+            << QString(mnuOptionsLanguageNorwegian) << "Nytt Spill" << QString::fromUtf8("Angre");
+    }
+
+    void menuItemsTellScreenReadersTheirCaptionAndTheirKey() {
+        QFETCH(QString, language);
+        QFETCH(QString, newGame);
+        QFETCH(QString, undo);
+        Find<QAction>(language)->trigger();
+        QAccessibleInterface* file = QAccessible::queryAccessibleInterface(Find<QMenu>(mnuTopFile));
+        QVERIFY(file);
+        const auto named = [file](const QString& name) -> QAccessibleInterface* {
+            for (int i = 0; i < file->childCount(); ++i) {
+                if (file->child(i)->text(QAccessible::Name) == name) return file->child(i);
+            }
+            return nullptr;
+        };
+        const struct {
+            QString name;
+            const char* item;
+            const char* key;
+        } items[] = {{newGame, mnuFileNewgame, "Ctrl+N"}, {undo, mnuFileUndo, "Ctrl+Z"}};
+        for (const auto& expected : items) {
+            QAccessibleInterface* item = named(expected.name);
+            QVERIFY2(item, qPrintable(expected.name));
+            QCOMPARE(item->object(), Find<QAction>(expected.item));
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->text(QAccessible::Accelerator), QString(expected.key));
+        }
+
+        // The key's column: text right of the caption in New Game's row, none in Exit's.
+        QVERIFY(QtGame::OpenTopMenu(mnuTopFile));
+        QMenu* menu = Find<QMenu>(mnuTopFile);
+        const QImage shown = menu->grab().toImage();
+        const auto inkRightOfCaptions = [&](const char* name) {
+            const QRect row = menu->actionGeometry(Find<QAction>(name));
+            int ink = 0;
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                for (int x = row.left() + row.width() * 3 / 5; x <= row.right(); ++x) {
+                    ink += qGray(shown.pixel(x, y)) < 128;
+                }
+            }
+            return ink;
+        };
+        QVERIFY(inkRightOfCaptions(mnuFileNewgame) > 10);
+        QCOMPARE(inkRightOfCaptions(mnuFileExit), 0);
+        menu->hide();
     }
 
     void openingFileMenuDisablesUndoAtStart() {
@@ -188,7 +261,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     void languageChangeRenamesMenusAndTitle() {
         Find<QAction>(mnuOptionsLanguageGerman)->trigger();
         QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&Datei"));
-        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString::fromUtf8("&Rückgängig\tCtrl+Z"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString::fromUtf8("&Rückgängig"));
         QCOMPARE(w()->windowTitle(), QString("Talvira Patience 1.01"));
     }
 
@@ -246,6 +319,7 @@ class MainWindowTest : public QObject, public test::QtGame {
 
     void ctrlNAndCtrlZWorkAfterKeyboardUseOfTheMenus() {
         QFETCH(QList<int>, keys);
+        QTest::failOnWarning(QRegularExpression("Ambiguous"));
         for (char c : QByteArray("reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
         Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
         const Pile& column = g->model.Piles[FirstColumn];
@@ -298,6 +372,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     void gameKeysReachTheGameOnceNoMenuIsOpen() {
         QFETCH(QList<int>, keys);
         QFETCH(bool, clickBoard);
+        QTest::failOnWarning(QRegularExpression("Ambiguous"));
         QWindow* window = w()->windowHandle();
         for (char c : QByteArray("reveal the tools")) QTest::keyClick(window, c);
         QVERIFY(g->settings.DebugMode);
@@ -330,6 +405,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     }
 
     void ctrlNAndCtrlZWorkWhilePausedAndCtrlNDuringADrag() {
+        QTest::failOnWarning(QRegularExpression("Ambiguous"));
         Find<QAction>(mnuDebugNoshuffle)->trigger();
         const Pile& column = g->model.Piles[FirstColumn];
         const Pile& foundation = g->model.Piles[FirstFoundation];
