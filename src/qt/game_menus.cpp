@@ -43,6 +43,7 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
         entry.Action = entry.Menu->menuAction();
         if (topLevel) {
             bar_->addMenu(entry.Menu);
+            topLevel_.push_back(entry.Action);
             // A top-level menu's Click runs as it opens, before its items show.
             const std::string name = item.Name;
             connect(entry.Menu, &QMenu::aboutToShow, this, [this, name] { onClick_(name, -1); });
@@ -83,6 +84,32 @@ void GameMenus::AddShortcut(Entry& entry, const Key& key) {
             [this, key] { onClick_(key.first, key.second); });
 }
 
+bool GameMenus::MenusAboveShown(const MenuItem& item) const {
+    for (std::string parent = item.Parent; !parent.empty();) {
+        auto it = entries_.find({parent, -1});
+        if (it == entries_.end() || !it->second.Item.Visible) return false;
+        parent = it->second.Item.Parent;
+    }
+    return true;
+}
+
+void GameMenus::ShowInBar(QAction* menu, bool shown) {
+    // A hidden top-level menu leaves the menu bar, and with it the accessibility tree and the
+    // menu bar's access keys: screen readers neither list it nor run its commands.
+    const QList<QAction*> inBar = bar_->actions();
+    if (shown == inBar.contains(menu)) return;
+    if (!shown) {
+        bar_->removeAction(menu);
+        return;
+    }
+    // Back at its place: before the first menu after it that is in the bar.
+    auto after = std::find(topLevel_.begin(), topLevel_.end(), menu);
+    auto next = std::find_if(after, topLevel_.end(), [&](QAction* other) {
+        return other != menu && inBar.contains(other);
+    });
+    bar_->insertAction(next == topLevel_.end() ? nullptr : *next, menu);
+}
+
 void GameMenus::Apply(Entry& entry) {
     const MenuItem& item = entry.Item;
     QAction* action = entry.Action;
@@ -92,16 +119,26 @@ void GameMenus::Apply(Entry& entry) {
         action->setCheckable(item.Checked);
         action->setChecked(item.Checked);
     }
-    action->setEnabled(item.Enabled);
+    // Nothing in a hidden menu can run, whoever asks: also not an item a screen reader reached
+    // while the menu was shown.
+    action->setEnabled(item.Enabled && MenusAboveShown(item));
     action->setVisible(item.Visible);
-    if (entry.WindowKey != nullptr) entry.WindowKey->setEnabled(!(item.Enabled && item.Visible));
+    if (item.Parent.empty()) ShowInBar(action, item.Visible);
+    if (entry.WindowKey != nullptr) {
+        entry.WindowKey->setEnabled(!(action->isEnabled() && action->isVisible()));
+    }
 }
 
 void GameMenus::Change(const MenuItem& item) {
     auto it = entries_.find({item.Name, item.Index});
     if (it == entries_.end()) return;
+    const bool shownBefore = it->second.Item.Visible;
     it->second.Item = item;
     Apply(it->second);
+    // A menu shown or hidden enables or disables everything in it.
+    if (it->second.Menu != nullptr && item.Visible != shownBefore) {
+        for (auto& [key, entry] : entries_) Apply(entry);
+    }
 }
 
 void GameMenus::Add(const MenuItem& item) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/menus.h"
 
@@ -43,11 +44,15 @@ class GameMenus : public QObject {
     void Create(const MenuItem& item, bool hasChildren, QAction* before);
     void AddShortcut(Entry& entry, const Key& key);
     QMenu* ParentMenu(const MenuItem& item) const;
-    static void Apply(Entry& entry);
+    // True when every menu that holds the item is shown.
+    bool MenusAboveShown(const MenuItem& item) const;
+    void ShowInBar(QAction* menu, bool shown);
+    void Apply(Entry& entry);
 
     QMenuBar* bar_;
     ClickHandler onClick_;
     std::map<Key, Entry> entries_;
+    std::vector<QAction*> topLevel_;  // the top-level menus in their order
 };
 
 }  // namespace vesk

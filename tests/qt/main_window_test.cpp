@@ -282,6 +282,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     }
 
     void ctrlZUndoesEvenAfterTheFileMenuShowedUndoGreyed() {
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
         OpenTopMenu(mnuTopFile);
         QVERIFY(!Find<QAction>(mnuFileUndo)->isEnabled());  // nothing to undo yet
@@ -320,7 +321,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     void ctrlNAndCtrlZWorkAfterKeyboardUseOfTheMenus() {
         QFETCH(QList<int>, keys);
         QTest::failOnWarning(QRegularExpression("Ambiguous"));
-        for (char c : QByteArray("reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
         const Pile& column = g->model.Piles[FirstColumn];
         const Pile& foundation = g->model.Piles[FirstFoundation];
@@ -374,7 +375,7 @@ class MainWindowTest : public QObject, public test::QtGame {
         QFETCH(bool, clickBoard);
         QTest::failOnWarning(QRegularExpression("Ambiguous"));
         QWindow* window = w()->windowHandle();
-        for (char c : QByteArray("reveal the tools")) QTest::keyClick(window, c);
+        RevealDebugMenu();
         QVERIFY(g->settings.DebugMode);
 
         for (int key : keys) {
@@ -406,6 +407,7 @@ class MainWindowTest : public QObject, public test::QtGame {
 
     void ctrlNAndCtrlZWorkWhilePausedAndCtrlNDuringADrag() {
         QTest::failOnWarning(QRegularExpression("Ambiguous"));
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();
         const Pile& column = g->model.Piles[FirstColumn];
         const Pile& foundation = g->model.Piles[FirstFoundation];
@@ -567,6 +569,7 @@ class MainWindowTest : public QObject, public test::QtGame {
 
     // However many rectangles an event's handler marks, the window is painted once for it.
     void oneScreenUpdatePerEvent() {
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
         QTest::qWait(50);                             // let the deal's paint land
         int paints = 0;
@@ -638,6 +641,63 @@ class MainWindowTest : public QObject, public test::QtGame {
         QTRY_COMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
         QApplication::sendEvent(w()->windowHandle(), &expose);
         QCOMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
+    }
+
+    // Exactly while the Debug menu is hidden, screen readers find none of its commands, and an
+    // item they reached while it was shown runs nothing; its access key opens nothing either.
+    void hiddenDebugMenuIsHiddenFromScreenReadersToo() {
+        const QStringList debugNames = {"Debug", "Win Game", "No Shuffle Game", "Reset Settings",
+                                        "Disable Debugging"};
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w()->menuBar());
+        QVERIFY(bar);
+        // Every interface in the menu bar's tree, by name.
+        const auto tree = [bar] {
+            QMap<QString, QAccessibleInterface*> found;
+            std::vector<QAccessibleInterface*> pending{bar};
+            while (!pending.empty()) {
+                QAccessibleInterface* at = pending.back();
+                pending.pop_back();
+                found.insert(at->text(QAccessible::Name), at);
+                for (int i = 0; i < at->childCount(); ++i) pending.push_back(at->child(i));
+            }
+            return found;
+        };
+        const auto shown = [&] {
+            const auto found = tree();
+            QStringList names;
+            for (const QString& name : debugNames) {
+                if (found.contains(name)) names << name;
+            }
+            return names;
+        };
+        QCOMPARE(shown(), QStringList());
+        QWindow* window = w()->windowHandle();
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        RevealDebugMenu();
+        QCOMPARE(shown(), debugNames);
+        QAccessibleInterface* noShuffle = tree().value("No Shuffle Game");
+        QVERIFY(noShuffle && noShuffle->actionInterface());
+        const auto deal = PileContents(*g);
+        for (char c : QByteArray("close the tools")) QTest::keyClick(window, c);
+        QCOMPARE(shown(), QStringList());
+        noShuffle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(PileContents(*g) == deal);
+
+        // Shown again, the same item deals.
+        RevealDebugMenu();
+        QCOMPARE(shown(), debugNames);
+        noShuffle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(PileContents(*g) != deal);
+
+        // Hidden from inside, by its own last command chosen by keyboard.
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_Up);  // from the first item round to the last
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!g->settings.DebugMode);
+        QCOMPARE(shown(), QStringList());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void typedPhraseRevealsTheDebugMenu() {
