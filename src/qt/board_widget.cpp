@@ -178,6 +178,9 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
         event, [&] { MouseUp(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
 }
 
+void BoardWidget::focusInEvent(QFocusEvent* /*event*/) {}
+void BoardWidget::focusOutEvent(QFocusEvent* /*event*/) {}
+
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a left double-click arrives only here and is the DblClick event, not
     // a press (the base class would press again). Other buttons have no double-click: their

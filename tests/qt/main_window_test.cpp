@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -641,6 +642,96 @@ class MainWindowTest : public QObject, public test::QtGame {
         QTRY_COMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
         QApplication::sendEvent(w()->windowHandle(), &expose);
         QCOMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
+    }
+
+    // While paused, the game's own menus and boxes closing uncover what the game showed there
+    // last: the board, as the command chosen there repainted it. The window system reports the
+    // uncovered part after the command has run.
+    void whilePausedACommandShowsTheWholeBoardWhereItsMenuOrBoxWas_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Options > Rules > Deal > Three Cards, by keyboard") << true;
+        QTest::newRow("New Game, Yes in its box") << false;
+    }
+
+    void whilePausedACommandShowsTheWholeBoardWhereItsMenuOrBoxWas() {
+        QFETCH(bool, byMenu);
+        QWindow* window = w()->windowHandle();
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QList<QRect> covers;  // where the menus or the box were, in the window's pixels
+        const auto cover = [&](const QWidget* shown) {
+            covers << QRect(w()->mapFromGlobal(shown->frameGeometry().topLeft()), shown->size());
+        };
+        const auto deal = PileContents(*g);
+        if (byMenu) {
+            QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+                                Qt::Key_Right, Qt::Key_Down}) {
+                QTest::keyClick(window, key);
+            }
+            for (const char* menu : {mnuTopOptions, mnuOptionsRules, mnuOptionsRulesDraw}) {
+                QVERIFY2(Find<QMenu>(menu)->isVisible(), menu);
+                cover(Find<QMenu>(menu));
+            }
+            QTest::keyClick(window, Qt::Key_Return);
+            QCOMPARE(int(g->settings.DrawCount), 3);
+        } else {
+            QtToolkit::messagePrompt = [&](QWidget* parent, const MessageRequest&) {
+                QDialog box(parent);
+                box.setGeometry(QRect(w()->mapToGlobal(QPoint(150, 120)), QSize(320, 140)));
+                box.show();
+                cover(&box);
+                box.hide();
+                return MsgResult::Yes;
+            };
+            QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+            QVERIFY(PileContents(*g) != deal);
+        }
+        QVERIFY(g->shell.Paused);
+        QVERIFY(!QApplication::activePopupWidget());
+        for (const QRect& uncovered : covers) {
+            QVERIFY(board()->geometry().intersects(uncovered));
+            QExposeEvent expose{QRegion(uncovered)};
+            QApplication::sendEvent(window, &expose);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(ScreenBoard(),
+                 SurfaceImage(g->render.BoardSurface.DC).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // What another window uncovers while paused stays blank, also where one of the game's own
+    // menus closed a while before.
+    void whilePausedOtherWindowsLeaveBlankWhereTheyUncover() {
+        QWindow* window = w()->windowHandle();
+        // Whether the part of the board an expose names shows blank once the window has served
+        // the expose.
+        const auto blankAfterExpose = [&](const QRect& uncovered) {
+            QExposeEvent expose{QRegion(uncovered)};
+            QApplication::sendEvent(window, &expose);
+            QCoreApplication::processEvents();
+            const QRect part = QRect(board()->mapFrom(w(), uncovered.topLeft()), uncovered.size())
+                                   .intersected(board()->rect());
+            QImage blank(part.size(), QImage::Format_RGB32);
+            blank.fill(Qt::black);
+            return ScreenBoard().copy(part) == blank;
+        };
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QWidget other;  // a window of no menu or box of the game's
+        other.setGeometry(QRect(w()->mapToGlobal(QPoint(150, 120)), QSize(320, 140)));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const QRect underOther(w()->mapFromGlobal(other.frameGeometry().topLeft()), other.size());
+        other.hide();
+        QVERIFY(blankAfterExpose(underOther));
+
+        QVERIFY(QtGame::OpenTopMenu(mnuTopFile));
+        QMenu* file = Find<QMenu>(mnuTopFile);
+        const QRect underFile(w()->mapFromGlobal(file->geometry().topLeft()), file->size());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QVERIFY(!blankAfterExpose(underFile));  // just closed: the game's own
+        QTRY_VERIFY_WITH_TIMEOUT(blankAfterExpose(underFile), 5000);
     }
 
     // Exactly while the Debug menu is hidden, screen readers find none of its commands, and an
