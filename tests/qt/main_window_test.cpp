@@ -1,6 +1,7 @@
 // The real program's main window, started through the game's Main, driven with synthetic input.
 #include "qt/main_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -280,6 +282,51 @@ class MainWindowTest : public QObject, public test::QtGame {
         QTest::keyClick(w()->windowHandle(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(prompts.size(), size_t(2));
         QVERIFY(PileContents(*g) != before);  // a fresh shuffle
+    }
+
+    // The new-game question's buttons speak the game's language, to the eye and to screen
+    // readers, and their access keys answer them.
+    void newGameQuestionButtonsSpeakTheGamesLanguage_data() {
+        QTest::addColumn<QString>("language");  // the command of the language
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("English") << QString(mnuOptionsLanguageEnglish)
+                                 << QStringList{"&Yes", "&No"};
+        QTest::newRow("German") << QString(mnuOptionsLanguageGerman) << QStringList{"&Ja", "&Nein"};
+        QTest::newRow("Norwegian")
+            << QString(mnuOptionsLanguageNorwegian) << QStringList{"&Ja", "&Nei"};
+    }
+
+    void newGameQuestionButtonsSpeakTheGamesLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, captions);
+        Find<QAction>(language)->trigger();
+        QtToolkit::messagePrompt = nullptr;  // the real box
+        QStringList shown, read;
+        int ticksSinceKey = -1;
+        QTimer answer;  // reads the box once it is up, then presses No's access key
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            if (ticksSinceKey >= 0) {
+                // The key did nothing: answer by the button so the test goes on.
+                if (++ticksSinceKey == 200) box->button(QMessageBox::No)->click();
+                return;
+            }
+            for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
+                shown << box->button(which)->text();
+                read << QAccessible::queryAccessibleInterface(box->button(which))
+                            ->text(QAccessible::Name);
+            }
+            ticksSinceKey = 0;
+            QTest::keyClick(box, Qt::Key_N);  // No's access key in all three languages
+        });
+        answer.start(10);
+        const auto deal = PileContents(*g);
+        QTest::keyClick(w()->windowHandle(), Qt::Key_N, Qt::ControlModifier);  // until answered
+        QCOMPARE(shown, captions);
+        QCOMPARE(read, QStringList({captions[0].mid(1), captions[1].mid(1)}));
+        QVERIFY(ticksSinceKey < 200);  // the access key answered
+        QVERIFY(PileContents(*g) == deal);
     }
 
     void ctrlZUndoesEvenAfterTheFileMenuShowedUndoGreyed() {
