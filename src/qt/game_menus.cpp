@@ -121,11 +121,12 @@ void GameMenus::Apply(Entry& entry) {
     }
     // Nothing in a hidden menu can run, whoever asks: also not an item a screen reader reached
     // while the menu was shown.
-    action->setEnabled(item.Enabled && MenusAboveShown(item));
+    const bool reachable = MenusAboveShown(item);
+    action->setEnabled(item.Enabled && reachable);
     action->setVisible(item.Visible);
     if (item.Parent.empty()) ShowInBar(action, item.Visible);
     if (entry.WindowKey != nullptr) {
-        entry.WindowKey->setEnabled(!(action->isEnabled() && action->isVisible()));
+        entry.WindowKey->setEnabled(reachable && item.Visible && !item.Enabled);
     }
 }
 
