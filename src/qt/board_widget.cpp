@@ -10,6 +10,7 @@
 
 #include "game.h"
 #include "play/play.h"
+#include "qt/board_accessible.h"
 #include "qt/program_end.h"
 #include "qt/surface_image.h"
 #include "render/board_painter.h"
@@ -45,9 +46,28 @@ int ButtonBits(Qt::MouseButtons buttons) {
 
 }  // namespace
 
-BoardWidget::BoardWidget(Game& game, QWidget* parent) : QWidget(parent), g(game) {
+BoardWidget::BoardWidget(Game& game, QWidget* parent)
+    : QWidget(parent), g(game), accessibility_(std::make_unique<BoardAccessibility>(*this, game)) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The board takes the keyboard focus (keyboard play, and the accessible focus on its piles)
+    // but is no stop of Tab, which reaches the game as a key like any other.
+    setFocusPolicy(Qt::ClickFocus);
+    InstallBoardAccessibleFactory();
+}
+
+BoardWidget::~BoardWidget() = default;
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Qt tells assistive technologies that the board has the focus once this returns; the
+    // focused pile or card is told after that.
+    QTimer::singleShot(0, this, [this] { accessibility_->FocusMoved(); });
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    accessibility_->FocusMoved();
 }
 
 void BoardWidget::Mark(int x, int y, int w, int h) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -11,11 +12,16 @@ class QPainter;
 namespace vesk {
 
 struct Game;
+class BoardAccessibility;
 
 class BoardWidget : public QWidget {
     Q_OBJECT
   public:
     BoardWidget(Game& game, QWidget* parent);
+    ~BoardWidget() override;
+
+    // What assistive technologies see of the board (qt/board_accessible.h).
+    BoardAccessibility& Accessibility() const { return *accessibility_; }
 
     // Marks a rectangle of the board whose look changed. The window keeps what it showed
     // elsewhere.
@@ -35,6 +41,8 @@ class BoardWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // True when this paint goes to the window, not to grab() or render().
@@ -53,6 +61,7 @@ class BoardWidget : public QWidget {
     bool inPaint_ = false;
     std::optional<QPoint> windowAtEvent_;
     bool systemMoving_ = false;  // a drag handed over; the game's release is on its way
+    std::unique_ptr<BoardAccessibility> accessibility_;
 };
 
 }  // namespace vesk

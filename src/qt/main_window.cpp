@@ -39,6 +39,7 @@ MainWindow::MainWindow(Game& game, const MenuTree& menus) : g(game) {
 
     board_ = new BoardWidget(g, this);
     setCentralWidget(board_);
+    board_->setFocus();  // keys go to the board, and from there to the window's key handler
 
     QStatusBar* status = statusBar();
     status->setObjectName("Status");
