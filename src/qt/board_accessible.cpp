@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include "game.h"
 #include "play/keyboard_play.h"
@@ -257,9 +258,11 @@ void BoardAccessibility::Sync() {
     const uint64_t signature = Signature();
     if (signature == signature_ && !focusMoved_) return;
     signature_ = signature;
-    const BoardView before = std::move(view_);
-    view_ = DescribeBoard(g);
+    BoardView next = DescribeBoard(g);
     const QString news = QString::fromStdString(TakeBoardNews(g));
+    // Cards that go are told gone while they still are; cards that come once they are there.
+    TellGoneCards(next);
+    const BoardView before = std::exchange(view_, std::move(next));
     TellChanges(before);
 
     const bool focusChanged = focusMoved_ || before.Piles.empty() ||
@@ -274,20 +277,28 @@ void BoardAccessibility::Sync() {
     }
 }
 
-void BoardAccessibility::TellChanges(const BoardView& before) {
-    if (before.Piles.size() != view_.Piles.size()) return;  // the first view: nothing was seen
+void BoardAccessibility::TellGoneCards(const BoardView& next) {
+    if (view_.Piles.size() != next.Piles.size()) return;  // the first view: nothing was seen
     for (size_t k = 0; k < view_.Piles.size(); ++k) {
+        for (size_t c = next.Piles[k].Cards.size(); c < view_.Piles[k].Cards.size(); ++c) {
+            Notify(Card(static_cast<int>(k), static_cast<int>(c)), QAccessible::ObjectDestroyed);
+        }
+    }
+}
+
+void BoardAccessibility::TellChanges(const BoardView& before) {
+    if (before.Piles.size() != view_.Piles.size()) return;
+    for (size_t k = 0; k < view_.Piles.size(); ++k) {
+        const int pile = static_cast<int>(k);
         const PileView& was = before.Piles[k];
         const PileView& is = view_.Piles[k];
-        if (was.Name != is.Name) Notify(Pile(static_cast<int>(k)), QAccessible::NameChanged);
-        if (was.Cards.size() != is.Cards.size()) {
-            Notify(Pile(static_cast<int>(k)), QAccessible::ObjectReorder);
-            continue;
-        }
+        if (was.Name != is.Name) Notify(Pile(pile), QAccessible::NameChanged);
         for (size_t c = 0; c < is.Cards.size(); ++c) {
-            const auto known = cards_.find({static_cast<int>(k), static_cast<int>(c)});
-            if (known != cards_.end() && was.Cards[c].Name != is.Cards[c].Name) {
-                Notify(known->second, QAccessible::NameChanged);
+            const int card = static_cast<int>(c);
+            if (c >= was.Cards.size()) {
+                Notify(Card(pile, card), QAccessible::ObjectCreated);
+            } else if (was.Cards[c].Name != is.Cards[c].Name) {
+                Notify(Card(pile, card), QAccessible::NameChanged);
             }
         }
     }

@@ -49,6 +49,7 @@ class BoardAccessibility {
 
   private:
     uint64_t Signature() const;
+    void TellGoneCards(const BoardView& next);
     void TellChanges(const BoardView& before);
 
     QWidget& board_;
