@@ -444,8 +444,8 @@ TEST_F(KeyboardPlayTest, TheMouseTakesOverFromTheKeys) {
 }
 
 TEST_F(KeyboardPlayTest, AKeyDuringTheCelebrationOnlyEndsIt) {
-    // The last card's foundation drop by the keys starts the celebration; Return pressed in it
-    // ends it and lifts nothing, and the question follows.
+    // The keys drop the last card on its foundation, which starts the celebration; Return pressed
+    // in it, with the focus on that foundation, ends it and lifts nothing; the question follows.
     ClearPiles();
     for (int suit = 0; suit < SuitCount; ++suit) {
         Pile& f = pile(FirstFoundation + suit);
@@ -456,18 +456,34 @@ TEST_F(KeyboardPlayTest, AKeyDuringTheCelebrationOnlyEndsIt) {
     Repaint();
     g.sound.WinSound = {'w'};
     int keysInCelebration = 0;
+    bool lifted = false;
     tk.onProcessEvents = [&] {
         if (g.play.AnimationDone) return;
         ++keysInCelebration;
         KeyDown(g, KeyReturn);
+        lifted = lifted || g.play.DragCount > 0;
     };
-    bool heldAtQuestion = true;
-    tk.onMessageBox = [&] { heldAtQuestion = g.play.DragCount > 0; };
-    Keys({KeyArrowDown, KeyHome});
+    Keys({KeyArrowDown, KeyReturn, KeyArrowUp, KeyArrowRight, KeyArrowRight, KeyArrowRight,
+          KeyArrowRight});
+    ASSERT_EQ(g.play.Focus.Pile, LastFoundation);
+    KeyDown(g, KeyReturn);
     EXPECT_EQ(keysInCelebration, 1);
-    EXPECT_FALSE(heldAtQuestion);
+    EXPECT_FALSE(lifted);
     ASSERT_EQ(tk.messageBoxes.size(), 1u);
     EXPECT_EQ(tk.messageBoxes[0].Text, "Do you want to start a new game?");
+}
+
+TEST_F(KeyboardPlayTest, AKeyDuringAboutOnlyEndsIt) {
+    tk.pictures[g.shell.DataPath + "LOGO.BMP"] = FakeToolkit::SolidPicture(20, 10, 0x123456);
+    int frames = 0;
+    tk.onProcessEvents = [&] {
+        if (++frames == 3) KeyDown(g, KeyReturn);  // on the stock, which would draw
+    };
+    const std::vector<uint8_t> stock = CardsOf(StockPile);
+    MenuClick(g, mnuHelpAbout);
+    EXPECT_TRUE(g.play.AnimationDone);
+    EXPECT_EQ(CardsOf(StockPile), stock);
+    EXPECT_TRUE(g.render.OverBoard.IsEmpty());
 }
 
 }  // namespace
