@@ -250,6 +250,10 @@ uint64_t BoardAccessibility::Signature() const {
     mix(g.play.Focus.Pile);
     mix(static_cast<uint64_t>(FocusedSlot(g)));
     mix(g.play.News.size());
+    if (!g.play.News.empty()) {
+        const BoardNews& last = g.play.News.back();
+        mix(static_cast<uint64_t>(last.Kind) << 32 | last.Card << 16 | last.From << 8 | last.To);
+    }
     for (char c : g.settings.Language) mix(static_cast<unsigned char>(c));
     return h;
 }

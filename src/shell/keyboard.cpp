@@ -35,7 +35,7 @@ void SetDebugMode(Game& g, bool on) {
 }
 
 // Runs a key of keyboard play; any other key does nothing here.
-void PlayBoardKey(Game& g, int keyCode) {
+void PlayBoardKey(Game& g, int keyCode, bool repeated) {
     switch (keyCode) {
         case KeyArrowLeft:
             MoveFocus(g, FocusStep::Left);
@@ -50,17 +50,17 @@ void PlayBoardKey(Game& g, int keyCode) {
             MoveFocus(g, FocusStep::Down);
             break;
         case KeyReturn:
-            PressFocus(g);
+            if (!repeated) PressFocus(g);
             break;
         case KeyHome:
-            SendFocusHome(g);
+            if (!repeated) SendFocusHome(g);
             break;
         default:
             break;
     }
 }
 
-void HandleKey(Game& g, int keyCode) {
+void HandleKey(Game& g, int keyCode, bool repeated) {
     const bool animating = !g.play.AnimationDone;
     g.play.AnimationDone = true;
     if (keyCode == KeyEscape) {
@@ -80,13 +80,13 @@ void HandleKey(Game& g, int keyCode) {
     if (typed.size() > TypedKeysKept) typed.erase(0, typed.size() - TypedKeysKept);
     if (ContainsIgnoringCase(typed, kUnlockPhrase)) SetDebugMode(g, true);
     if (ContainsIgnoringCase(typed, kLockPhrase)) SetDebugMode(g, false);
-    if (!animating) PlayBoardKey(g, keyCode);
+    if (!animating) PlayBoardKey(g, keyCode, repeated);
 }
 
 }  // namespace
 
-void KeyDown(Game& g, int keyCode) {
-    HandleKey(g, keyCode);
+void KeyDown(Game& g, int keyCode, bool repeated) {
+    HandleKey(g, keyCode, repeated);
     FollowBoardWithFocus(g);
 }
 

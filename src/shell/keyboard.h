@@ -34,8 +34,10 @@ inline constexpr uint8_t PauseMouse = 3;   // a mouse press while paused
 
 // The window's KeyDown event with a virtual-key code (capital letters, space 32); the game reads
 // no modifier state. Every key ends a running animation; a key of keyboard play that does so
-// does nothing else, as a left press then does nothing else.
-void KeyDown(Game& g, int keyCode);
+// does nothing else, as a left press then does nothing else. A key held down repeats
+// (`repeated`): the arrows go on moving the focus, but Return and Home act once for each press,
+// so that a key held a little too long lifts or sends no more than one card.
+void KeyDown(Game& g, int keyCode, bool repeated = false);
 // The only place that changes Paused. x and y are the press point of action 3, otherwise 0.
 void HandlePause(Game& g, uint8_t action, int x, int y);
 

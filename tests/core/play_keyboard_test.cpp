@@ -141,6 +141,21 @@ TEST_F(KeyboardPlayTest, ArrowsWalkTheRowsAndAColumnsFaceUpCards) {
     }
 }
 
+TEST_F(KeyboardPlayTest, AHeldReturnOrHomeActsOnceAndStillCountsAsKeys) {
+    SetUpRun();
+    FocusTheNine();
+    KeyDown(g, KeyReturn);
+    for (int repeat = 0; repeat < 3; ++repeat) KeyDown(g, KeyReturn, true);
+    EXPECT_TRUE(KeysHoldCards(g));  // lifted once, not dropped back by the repeats
+    KeyDown(g, KeyReturn);
+    KeyDown(g, KeyHome, true);
+    EXPECT_EQ(pile(3).Count, 3);
+    EXPECT_EQ(g.shell.TypedKeys.substr(g.shell.TypedKeys.size() - 6), "\r\r\r\r\r$");
+    // The arrows go on moving.
+    KeyDown(g, KeyArrowRight, true);
+    EXPECT_EQ(g.play.Focus.Pile, 4);
+}
+
 TEST_F(KeyboardPlayTest, TheRingShowsOnTheWindowFromTheFirstKeyUntilTheNextMousePress) {
     const std::vector<uint32_t> board = this->board().Pixels;
     const std::vector<uint32_t> shown = window().Pixels;

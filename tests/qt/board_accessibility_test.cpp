@@ -3,6 +3,8 @@
 // accessible focus following the keys, and the focus ring on the window.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QtTest>
 
 #include "game.h"
@@ -152,6 +154,10 @@ class BoardAccessibilityTest : public QObject, public test::QtGame {
                             Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}) {
             Key(key);
         }
+        QVERIFY(KeysHoldCards(*g));
+        // Return held down repeats: the repeats leave the cards lifted.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(board(), &repeat);
         QVERIFY(KeysHoldCards(*g));
         for (int k = 0; k < 5; ++k) Key(Qt::Key_Left);
         QCOMPARE(int(g->play.Focus.Pile), 2);
