@@ -58,15 +58,15 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent)
 
 BoardWidget::~BoardWidget() = default;
 
-void BoardWidget::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+// Gaining or losing the keyboard focus repaints nothing (the base class's would: a repaint the
+// game did not ask for shows blank while paused); it moves the accessible focus.
+void BoardWidget::focusInEvent(QFocusEvent* /*event*/) {
     // Qt tells assistive technologies that the board has the focus once this returns; the
     // focused pile or card is told after that.
     QTimer::singleShot(0, this, [this] { accessibility_->FocusMoved(); });
 }
 
-void BoardWidget::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+void BoardWidget::focusOutEvent(QFocusEvent* /*event*/) {
     accessibility_->FocusMoved();
 }
 
