@@ -50,8 +50,11 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent)
     : QWidget(parent), g(game), accessibility_(std::make_unique<BoardAccessibility>(*this, game)) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The board takes the keyboard focus (keyboard play, and the accessible focus on its piles)
-    // but is no stop of Tab, which reaches the game as a key like any other.
+    // The board holds the window's keyboard focus, so the menu bar has a widget to give the
+    // keyboard back to when it is left, and a click on the board takes the keyboard back from it.
+    // The keys themselves go on to the window (MainWindow::keyPressEvent). Click focus only: Tab
+    // is no focus stop and reaches the game as a key like any other. The focus also stands for
+    // the accessible focus on the board's piles (qt/board_accessible.h).
     setFocusPolicy(Qt::ClickFocus);
     InstallBoardAccessibleFactory();
 }

@@ -40,6 +40,8 @@ Strings EnglishStrings() {
     s.IndexText = "Index";
     s.NewGameTitle = "Start New Game?";
     s.NewGameQuestion = "This will end the current game. Do you wish to continue?";
+    s.YesButtonText = "&Yes";
+    s.NoButtonText = "&No";
     s.RankNames = {"",      "Ace",   "Two",  "Three", "Four", "Five",  "Six",
                    "Seven", "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
     s.SuitNames = {"Hearts", "Diamonds", "Spades", "Clubs"};
@@ -105,6 +107,8 @@ Strings GermanStrings() {
     s.IndexText = "Inhalt";
     s.NewGameTitle = "Neues Spiel starten?";
     s.NewGameQuestion = "Dies beendet das laufande Spiel. Sind Sie sicher?";
+    s.YesButtonText = "&Ja";
+    s.NoButtonText = "&Nein";
     s.RankNames = {"",       "Ass",  "Zwei", "Drei", "Vier", "Fünf", "Sechs",
                    "Sieben", "Acht", "Neun", "Zehn", "Bube", "Dame", "König"};
     s.SuitNames = {"Herz", "Karo", "Pik", "Kreuz"};
@@ -170,6 +174,8 @@ Strings NorwegianStrings() {
     s.IndexText = "Innhold";
     s.NewGameTitle = "Nytt Spill?";
     s.NewGameQuestion = "Dette vil avslutte gjeldende spill. Vil du fortsette?";
+    s.YesButtonText = "&Ja";
+    s.NoButtonText = "&Nei";
     s.RankNames = {"",    "ess",  "to", "tre", "fire",  "fem",  "seks",
                    "sju", "åtte", "ni", "ti",  "knekt", "dame", "konge"};
     s.SuitNames = {"Hjerter", "Ruter", "Spar", "Kløver"};

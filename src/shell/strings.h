@@ -16,7 +16,8 @@ struct Strings {
         FrontLabelText, FrontItemPrefix, BackLabelText, BackItemPrefix, BackgroundLabelText,
         BackgroundItemPrefix, SoundsMenuText, MoveSoundMenuText, MoveSoundItemPrefix,
         GoalSoundMenuText, GoalSoundItemPrefix, PlaySoundsText, RulesMenuText, DrawMenuText,
-        DrawOneText, DrawThreeText, AboutText, IndexText, NewGameTitle, NewGameQuestion;
+        DrawOneText, DrawThreeText, AboutText, IndexText, NewGameTitle, NewGameQuestion,
+        YesButtonText, NoButtonText;  // the buttons of the new-game question
 
     // The board as a screen reader reads it (shell/board_view.h). In the patterns "{rank}",
     // "{suit}", "{card}", "{pile}" and "{n}" stand for a rank's and a suit's name, a card's and a

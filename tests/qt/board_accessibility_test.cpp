@@ -148,7 +148,8 @@ class BoardAccessibilityTest : public QObject, public test::QtGame {
 
     void keysPlayThroughTheWindowAndTheRingIsOnScreen() {
         // The unshuffled deal: column 2 ends in the three of hearts, column 7 in the two of
-        // spades.
+        // spades. The debug menu shows once its phrase is typed.
+        for (char c : QByteArray("reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
         Find<QAction>(mnuDebugNoshuffle)->trigger();
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                             Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}) {
