@@ -26,7 +26,8 @@ fi
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    local k
+    for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -42,7 +43,8 @@ export HOME=$work XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME/VeskSol"
 printf '[%s]\nLanguage=%s\n' "$(id -un)" "$language" > "$XDG_CONFIG_HOME/VeskSol/VeskSol.ini"
 if [ $orca = 1 ]; then
-    orca --replace --debug-file "$work/orca.log" -u "$work/orca" >/dev/null 2>&1 & pids+=($!)
+    orca --replace --debug-file "$work/orca.log" -u "$work/orca" >/dev/null 2>&1 & orca_pid=$!
+    pids+=("$orca_pid")
     sleep 4
 fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 & pids+=($!)
@@ -50,7 +52,10 @@ xdotool search --sync --onlyvisible --class vesksol >/dev/null
 sleep 1.5
 /usr/bin/python3 "$here/tools/a11y/read_board.py" "$@"
 if [ $orca = 1 ]; then
-    sleep 3
+    # Orca writes its log as it goes; what it has not written yet comes when it ends.
+    sleep 2
+    kill "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
     echo "== what Orca said"
     grep -a "SPEECH OUTPUT" "$work/orca.log" | sed "s/^[0-9:.]* - SPEECH OUTPUT: //; s/{'established'.*//; s/ voice=.*//" | uniq
 fi
