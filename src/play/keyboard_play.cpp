@@ -1,5 +1,6 @@
 #include "play/keyboard_play.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game.h"
@@ -60,11 +61,11 @@ bool PressPoint(const Game& g, BoardPoint& at) {
     at = {p.X, p.Y};
     if (IsColumn(f.Pile)) {
         const int slot = FocusedSlot(g);
-        at.Y += FanStep * (slot - 1);
+        if (slot > 0) at.Y += FanStep * (slot - 1);
         return slot > 0;
     }
     if (IsFoundation(f.Pile)) return p.Count > 0;
-    if (f.Pile == WastePile && p.Count > 0) at.X += WasteFanStep * WasteTopSlot(g);
+    if (f.Pile == WastePile) at.X += WasteFanStep * std::max(0, WasteTopSlot(g));
     return true;
 }
 
@@ -135,7 +136,8 @@ BoardRect FocusArea(const Game& g) {
         if (slot == 0) return {p.X, p.Y, CardWidth, CardHeight};
         return {p.X, p.Y + FanStep * (slot - 1), CardWidth, StackHeight(p.Count - slot + 1)};
     }
-    const int slot = pile == WastePile && p.Count > 0 ? WasteTopSlot(g) : 0;
+    // The waste's top card where the fan shows it (none while its last card is held).
+    const int slot = pile == WastePile ? std::max(0, WasteTopSlot(g)) : 0;
     return {p.X + WasteFanStep * slot, p.Y, CardWidth, CardHeight};
 }
 
@@ -219,6 +221,7 @@ void LeaveKeyboardPlay(Game& g) {
 void FollowBoardWithFocus(Game& g) {
     PlayState& play = g.play;
     BoardFocus& f = play.Focus;
+    if (f.Pile < 1 || f.Pile > PileCount) f = {};
     const int slot = FocusedSlot(g);
     f.Card = slot == g.model.Piles[f.Pile].Count ? 0 : static_cast<uint8_t>(slot);
     // A repaint of the whole board shows nothing over it; the keys' cards are still held. While
