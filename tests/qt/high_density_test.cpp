@@ -6,7 +6,6 @@
 // shows exactly the device pixels the core composes, also where the board starts inside a
 // device pixel; the pointer is on the card drawn under it; the layout preview is painted the
 // same way.
-#include <QBackingStore>
 #include <QImage>
 #include <QListWidget>
 #include <QTimer>
@@ -24,9 +23,10 @@
 #include "render/window_grid.h"
 #include "shell/menu_names.h"
 #include "support/qt_game.h"
+#include "support/shown_pixels.h"
 
 using namespace vesk;
-using vesk::test::QtGame;
+using namespace vesk::test;
 
 namespace {
 
@@ -44,33 +44,6 @@ QImage DataPicture(const QString& name) {
 // up to.
 QString SheetFor(const char* file, int scale) {
     return QString::fromStdString(PartnerFileName(file, scale));
-}
-
-// An image of device pixels, its device pixel ratio dropped.
-QImage Plain(QImage image) {
-    image = image.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    return image;
-}
-
-// What the window shows on the screen, in device pixels: its backing store.
-QImage ShownWindow(QWidget* window) {
-    const auto* image = dynamic_cast<const QImage*>(window->backingStore()->paintDevice());
-    return image ? Plain(*image) : QImage();
-}
-
-// The device pixels `rect` of `image`.
-QImage Part(const QImage& image, const DeviceRect& rect) {
-    return image.copy(rect.X, rect.Y, rect.Width, rect.Height);
-}
-
-// What the core composes for the device pixels of `rect` on `grid`.
-QImage Composed(const Game& g, const WindowGrid& grid, const DeviceRect& rect) {
-    QImage image(rect.Width, rect.Height, QImage::Format_RGB32);
-    WindowComposer composer;
-    composer.Compose(g.render, grid, rect, reinterpret_cast<uint32_t*>(image.bits()),
-                     image.bytesPerLine() / 4);
-    return image;
 }
 
 // Lanczos-3: the reference filter, another than the game's.
@@ -189,24 +162,7 @@ class HighDensityTest : public QObject {
     bool ownSheets = false;  // and the data directory has sheets for it
 
     Game& g() const { return *game->g; }
-    // How the window's device pixels lie over the board.
-    WindowGrid Grid() const {
-        const QPoint at = game->board()->mapTo(game->w(), QPoint(0, 0));
-        return {ratio, at.x() * ratio, at.y() * ratio};
-    }
-    // The board's device pixels that only the board covers (not those it shares with the menu
-    // bar, the status bar or the window's edge at a fractional ratio).
-    DeviceRect BoardDevicePixels() const {
-        const WindowGrid grid = Grid();
-        const auto inner = [this](double origin, int size, int& start, int& length) {
-            start = static_cast<int>(std::ceil(origin - 1e-6));
-            length = static_cast<int>(std::floor(origin + ratio * size + 1e-6)) - start;
-        };
-        DeviceRect d;
-        inner(grid.OriginX, g().render.BoardWidth, d.X, d.Width);
-        inner(grid.OriginY, g().render.BoardHeight, d.Y, d.Height);
-        return d;
-    }
+    WindowGrid Grid() const { return BoardGrid(*game); }
     // Sends a pointer event at device pixel (x, y) of the window, as the window system reports
     // it: at that pixel's top-left corner, in the board widget's logical pixels.
     void SendAtDevicePixel(QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
@@ -237,9 +193,7 @@ class HighDensityTest : public QObject {
         QCOMPARE(g().render.DeviceScale, scale);
         QCOMPARE(game->board()->size(), QSize(g().render.BoardWidth, g().render.BoardHeight));
         game->board()->repaint();
-        const DeviceRect board = BoardDevicePixels();
-        const QImage shown = Part(ShownWindow(game->w()), board);
-        QVERIFY(shown == Composed(g(), Grid(), board));
+        QVERIFY(ShowsTheComposedBoard(*game));
         // grab() paints the board as the window does, its top-left on a whole device pixel.
         const QImage grabbed = Plain(game->board()->grab().toImage());
         const DeviceRect all =
@@ -304,12 +258,11 @@ class HighDensityTest : public QObject {
         QCOMPARE(g().play.DragX - seventh.X, BoardPixelAt(to.x(), ratio, Grid().OriginX) -
                                                  BoardPixelAt(top.x(), ratio, Grid().OriginX));
         // The window shows the held card over the board where the core composes it.
-        const DeviceRect board = BoardDevicePixels();
-        QVERIFY(Part(ShownWindow(game->w()), board) == Composed(g(), Grid(), board));
+        QVERIFY(ShowsTheComposedBoard(*game));
         QTest::mouseRelease(game->board(), Qt::LeftButton, {}, to);  // glides back
         QCOMPARE(int(seventh.Count), count);
         QVERIFY(!g().play.Dragging);
-        QVERIFY(Part(ShownWindow(game->w()), board) == Composed(g(), Grid(), board));
+        QVERIFY(ShowsTheComposedBoard(*game));
     }
 
     void theLayoutPreviewIsPaintedAsTheBoardIs() {
