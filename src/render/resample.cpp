@@ -37,11 +37,18 @@ int32_t WeightPair(const int16_t* w) {
                                 static_cast<uint32_t>(static_cast<uint16_t>(w[1])) << 16);
 }
 
+// Each pair of the `taps` weights (an even number) as its 32-bit value four times over: one
+// vector of them for each pair, as the multiply-adds take them.
+void PairWeights(const int16_t* w, int taps, int32_t* out) {
+    for (int t = 0; t + 1 < taps; t += 2) out = std::fill_n(out, 4, WeightPair(w + t));
+}
+
 // Filters `taps` source rows down into one row of 16-bit values, four per pixel: `bytes` bytes
 // of each row, weighted by `w`. With `vectors`, and an even number of taps, two rows at a time
-// where the processor can; the results are the same.
+// where the processor can (the weights then come paired, PairWeights); the results are the
+// same.
 void FilterDown(const uint32_t* const* rows, const int16_t* w, int taps, int bytes, bool vectors,
-                int16_t* out) {
+                const int32_t* pairedWeights, int16_t* out) {
     int m = 0;
 #if defined(__SSE2__)
     // Pairs of rows, 16 bytes at a time; the plain loop below takes the rest.
@@ -55,7 +62,8 @@ void FilterDown(const uint32_t* const* rows, const int16_t* w, int taps, int byt
             const auto* b = reinterpret_cast<const uint8_t*>(rows[t + 1]) + m;
             const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
             const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-            const __m128i weights = _mm_set1_epi32(WeightPair(w + t));
+            const __m128i weights =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairedWeights + 2 * t));
             const __m128i lo = _mm_unpacklo_epi8(pa, pb);  // a0 b0 a1 b1 ...
             const __m128i hi = _mm_unpackhi_epi8(pa, pb);
             s0 = _mm_add_epi32(s0, _mm_madd_epi16(_mm_unpacklo_epi8(lo, zero), weights));
@@ -102,9 +110,11 @@ void FilterAcrossPlainly(const ResampleAxis& across, int x0, int x1, int firstCo
 }
 
 // The same, for `pixels` pixels and a zero pixel after them; `pairs` is room for 8 values per
-// pixel. The same results, two taps at a time where the processor can.
+// pixel. The same results, two taps at a time where the processor can (the weights of the
+// output pixels then come paired, PairWeights, one after the other).
 void FilterAcross(const ResampleAxis& across, int x0, int x1, int firstColumn, const int16_t* row,
-                  int pixels, bool vectors, int16_t* pairs, uint32_t* out) {
+                  int pixels, bool vectors, const int32_t* pairedWeights, int16_t* pairs,
+                  uint32_t* out) {
 #if defined(__SSE2__)
     const int taps = across.Taps;
     if (vectors && taps % 2 == 0) {
@@ -116,14 +126,14 @@ void FilterAcross(const ResampleAxis& across, int x0, int x1, int firstColumn, c
                              _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8)));
         }
         const int* first = &across.First[static_cast<size_t>(x0 - across.OutputStart)];
-        const int16_t* w = across.WeightsOf(x0);
+        const auto* weights = reinterpret_cast<const __m128i*>(pairedWeights);
         const __m128i round = _mm_set1_epi32(1 << (kAcrossShift - 1));
-        for (int x = x0; x < x1; ++x, ++first, w += taps) {
+        for (int x = x0; x < x1; ++x, ++first) {
             const int16_t* from = pairs + (*first - firstColumn) * 2 * kLanes;
             __m128i sum = round;
             for (int t = 0; t < taps; t += 2, from += 4 * kLanes) {
                 const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-                sum = _mm_add_epi32(sum, _mm_madd_epi16(two, _mm_set1_epi32(WeightPair(w + t))));
+                sum = _mm_add_epi32(sum, _mm_madd_epi16(two, _mm_loadu_si128(weights++)));
             }
             sum = _mm_srai_epi32(sum, kAcrossShift);
             const __m128i packed = _mm_packs_epi32(sum, sum);
@@ -135,6 +145,7 @@ void FilterAcross(const ResampleAxis& across, int x0, int x1, int firstColumn, c
 #endif
     (void)pixels;
     (void)vectors;
+    (void)pairedWeights;
     (void)pairs;
     FilterAcrossPlainly(across, x0, x1, firstColumn, row, out);
 }
@@ -204,6 +215,12 @@ void Resampler::Resample(const ResampleAxis& across, const ResampleAxis& down, i
     const int columns = across.FirstOf(x1 - 1) + across.Taps - firstColumn;
     downRow_.assign(static_cast<size_t>(columns + 1) * kLanes, 0);  // and a zero pixel after
     pairs_.resize(static_cast<size_t>(columns) * 2 * kLanes);
+    acrossWeights_.resize(static_cast<size_t>(width) * across.Taps * 2);
+    downWeights_.resize(static_cast<size_t>(tapsDown) * 2);
+    for (int x = x0; x < x1; ++x) {
+        PairWeights(across.WeightsOf(x), across.Taps,
+                    &acrossWeights_[static_cast<size_t>(x - x0) * across.Taps * 2]);
+    }
     std::vector<const uint32_t*> taps(static_cast<size_t>(tapsDown));
 
     // Output rows in bands, each reading the source rows under it once.
@@ -225,10 +242,12 @@ void Resampler::Resample(const ResampleAxis& across, const ResampleAxis& down, i
             for (int t = 0; t < tapsDown; ++t) {
                 taps[static_cast<size_t>(t)] = &band_[static_cast<size_t>(top + t) * columns];
             }
+            PairWeights(down.WeightsOf(y), tapsDown, downWeights_.data());
             FilterDown(taps.data(), down.WeightsOf(y), tapsDown, columns * kLanes, UseVectors,
-                       downRow_.data());
+                       downWeights_.data(), downRow_.data());
             FilterAcross(across, x0, x1, firstColumn, downRow_.data(), columns, UseVectors,
-                         pairs_.data(), out + static_cast<ptrdiff_t>(y - y0) * stride);
+                         acrossWeights_.data(), pairs_.data(),
+                         out + static_cast<ptrdiff_t>(y - y0) * stride);
         }
     }
 }
