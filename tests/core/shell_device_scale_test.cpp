@@ -149,9 +149,9 @@ class DeviceScaleTest : public test::ShellFixture {
     void ExpectAtScale(int scale) {
         const RenderState& r = g.render;
         EXPECT_EQ(r.DeviceScale, scale);
-        for (const Surface* s : {&r.BoardSurface.DC, &r.DragSurface.DC}) {
-            EXPECT_EQ(s->Scale, scale);
-        }
+        EXPECT_EQ(r.BoardSurface.DC.Scale, scale);
+        // DragSurface is made at the first drag at the scale of then.
+        EXPECT_TRUE(r.DragSurface.DC.IsNull() || r.DragSurface.DC.Scale == scale);
         EXPECT_EQ(tk.Screen().Scale, scale);
         // The background has no partner: its tile is the picture itself, at scale 1.
         EXPECT_EQ(r.BackgroundSurface.DC.Scale, 1);
