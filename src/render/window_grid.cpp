@@ -31,17 +31,29 @@ void BoardSpan(int first, int end, int scale, int& start, int& length) {
 
 // Fills `count` device pixels of row `row` of the layers at `scale`, from column `first` on,
 // from the pieces that show them; black where none does.
-void ReadPiecesRow(const std::vector<ShownPiece>& pieces, int scale, int row, int first, int count,
-                   uint32_t* out) {
-    std::fill_n(out, count, kOpaque);
+void ReadPiecesRow(const std::vector<ShownPiece>& pieces, int scale, int row, int first,
+                   int count, uint32_t* out) {
     const int boardRow = row / scale;
     const int end = first + count;
-    for (const ShownPiece& piece : pieces) {
+    // The part of the row a piece shows: [left, right); false when it shows none of it.
+    const auto partOf = [&](const ShownPiece& piece, int& left, int& right) {
         const BoardRect& at = piece.Rect;
-        if (boardRow < at.Y || boardRow >= at.Y + at.Height) continue;
-        const int left = std::max(first, at.X * scale);
-        const int right = std::min(end, (at.X + at.Width) * scale);
-        if (left >= right) continue;
+        if (boardRow < at.Y || boardRow >= at.Y + at.Height) return false;
+        left = std::max(first, at.X * scale);
+        right = std::min(end, (at.X + at.Width) * scale);
+        return left < right;
+    };
+    // The pieces do not overlap: where they cover less than the row, the rest is black.
+    int covered = 0;
+    for (const ShownPiece& piece : pieces) {
+        int left, right;
+        if (partOf(piece, left, right)) covered += right - left;
+    }
+    if (covered < count) std::fill_n(out, count, kOpaque);
+    for (const ShownPiece& piece : pieces) {
+        int left, right;
+        if (!partOf(piece, left, right)) continue;
+        const BoardRect& at = piece.Rect;
         const Surface& source = *piece.Source;
         const int sourceScale = source.Scale;
         // Device column and row of the piece's source at `left`, at the layers' scale.
@@ -49,13 +61,13 @@ void ReadPiecesRow(const std::vector<ShownPiece>& pieces, int scale, int row, in
         const int sourceRow = (piece.SourceY + boardRow - at.Y) * scale + row % scale;
         uint32_t* to = out + (left - first);
         if (sourceScale == scale) {
-            const size_t at = static_cast<size_t>(sourceRow) * source.DeviceWidth() + column;
-            std::memcpy(to, source.Pixels.data() + at,
+            const size_t from = static_cast<size_t>(sourceRow) * source.DeviceWidth() + column;
+            std::memcpy(to, source.Pixels.data() + from,
                         static_cast<size_t>(right - left) * sizeof(uint32_t));
         } else {  // a coarser source: each of its pixels shows as a block, as BitBlt does
             const int y = sourceRow * sourceScale / scale;
-            for (int k = 0; k < right - left; ++k) {
-                to[k] = source.At((column + k) * sourceScale / scale, y);
+            for (int i = 0; i < right - left; ++i) {
+                to[i] = source.At((column + i) * sourceScale / scale, y);
             }
         }
     }
@@ -105,14 +117,17 @@ template <class PiecesOf>
 void WindowComposer::ComposePieces(int width, int height, int scale, const WindowGrid& grid,
                                    const DeviceRect& rect, uint32_t* out, int stride,
                                    PiecesOf piecesOf) {
-    for (int y = 0; y < rect.Height; ++y) {
-        std::fill_n(out + static_cast<ptrdiff_t>(y) * stride, rect.Width, kOpaque);
-    }
     const DeviceRect all = DevicePixelsOf(grid, {0, 0, width, height});
     const int left = std::max(rect.X, all.X);
     const int top = std::max(rect.Y, all.Y);
     const int right = std::min(rect.X + rect.Width, all.X + all.Width);
     const int bottom = std::min(rect.Y + rect.Height, all.Y + all.Height);
+    if (left != rect.X || top != rect.Y || right != rect.X + rect.Width ||
+        bottom != rect.Y + rect.Height) {  // partly beyond the board: black there
+        for (int y = 0; y < rect.Height; ++y) {
+            std::fill_n(out + static_cast<ptrdiff_t>(y) * stride, rect.Width, kOpaque);
+        }
+    }
     if (left >= right || top >= bottom) return;
     uint32_t* first = out + static_cast<ptrdiff_t>(top - rect.Y) * stride + (left - rect.X);
 
