@@ -3,6 +3,7 @@
 // pictures from memory, keeps settings in a map and runs a clock that advances on every read.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -46,10 +47,12 @@ class FakeToolkit : public Toolkit {
     bool windowLoaded = false, windowShown = false;
     int minimizeCount = 0;
     // The window. It keeps what it showed; at each update the marked parts show the layers of
-    // the game it shows (`shows`, set by the test), as the real window composes them. Its device
-    // pixel ratio is devicePixelRatio: where that is the game's scale, the window holds the
-    // layers' own pixels (a surface of the board's size and scale); anywhere else it holds its
-    // device pixels (a surface of their number at scale 1), the layers resampled to them.
+    // the game it shows (`shows`, set by the test), as the real window composes them. At a
+    // whole devicePixelRatio it holds the layers' own pixels (a surface of the board's size and
+    // the game's scale), also while the game has yet to follow a change between whole ratios,
+    // as this window always has (the real window then resamples: the window tests check that);
+    // at any other ratio it holds its device pixels (a surface of their number at scale 1), the
+    // layers resampled to them.
     const RenderState* shows = nullptr;
     std::vector<std::array<int, 4>> markedRects;  // every InvalidateWindowRect
     int windowUpdates = 0;                        // updates that had marked parts to show
@@ -237,7 +240,11 @@ class FakeToolkit : public Toolkit {
     }
 
     // How the window's device pixels lie over the board.
-    WindowGrid Grid() const { return {devicePixelRatio, 0.0, 0.0}; }
+    WindowGrid Grid() const {
+        const bool whole = std::round(devicePixelRatio) == devicePixelRatio;
+        const double ratio = whole && shows != nullptr ? shows->DeviceScale : devicePixelRatio;
+        return {ratio, 0.0, 0.0};
+    }
 
   private:
     bool OneToOne() const { return ShowsOneToOne(Grid(), shows->DeviceScale); }
