@@ -29,6 +29,7 @@ struct MessageBoxCall {
     std::string Text, Title;
     MsgButtons Buttons;
     MsgIcon Icon;
+    YesNoCaptions Captions;
 };
 
 struct SoundCall {
@@ -155,9 +156,9 @@ class FakeToolkit : public Toolkit {
     }
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
-                         MsgIcon icon) override {
+                         MsgIcon icon, const YesNoCaptions& captions = {}) override {
         UpdateWindow();
-        messageBoxes.push_back({text, title, buttons, icon});
+        messageBoxes.push_back({text, title, buttons, icon, captions});
         if (onMessageBox) onMessageBox();
         if (answers.empty()) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
         MsgResult r = answers.front();
