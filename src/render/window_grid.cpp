@@ -31,8 +31,8 @@ void BoardSpan(int first, int end, int scale, int& start, int& length) {
 
 // Fills `count` device pixels of row `row` of the layers at `scale`, from column `first` on,
 // from the pieces that show them; black where none does.
-void ReadPiecesRow(const std::vector<ShownPiece>& pieces, int scale, int row, int first,
-                   int count, uint32_t* out) {
+void ReadPiecesRow(const std::vector<ShownPiece>& pieces, int scale, int row, int first, int count,
+                   uint32_t* out) {
     const int boardRow = row / scale;
     const int end = first + count;
     // The part of the row a piece shows: [left, right); false when it shows none of it.
