@@ -191,6 +191,42 @@ TEST_F(KeyboardPlayTest, TheRingIsSharpAtTwiceTheDensity) {
     }
 }
 
+TEST_F(KeyboardPlayTest, TheRingIsClearAtRatiosBetweenTheScales) {
+    // The window resamples the layers to its device pixels: across the ring's side there is a
+    // device pixel of its bright band (within the filter's overshoot), between dark ones.
+    const auto channelsNear = [](uint32_t a, uint32_t b, int tolerance) {
+        for (int shift : {0, 8, 16}) {
+            const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+            if (d > tolerance || d < -tolerance) return false;
+        }
+        return true;
+    };
+    const auto luma = [](uint32_t p) {
+        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+    };
+    for (double ratio : {1.25, 1.5, 1.75, 2.5}) {
+        SCOPED_TRACE(ratio);
+        KeyTable t(DeviceScaleOf(ratio));
+        t.tk.devicePixelRatio = ratio;
+        t.Repaint();
+        t.Keys({KeyArrowDown});
+        const Surface& w = t.window();
+        const int row = static_cast<int>((ColumnTop + CardHeight / 2) * ratio);
+        const int from = static_cast<int>((ColumnX(1) - FocusRingMargin) * ratio) - 1;
+        const int to = static_cast<int>((ColumnX(1) - FocusRingGap) * ratio) + 1;
+        int bright = -1;
+        for (int x = from; x <= to; ++x) {
+            if (channelsNear(w.At(x, row), FocusRingBright, 24)) bright = x;
+        }
+        ASSERT_GE(bright, 0);
+        // The device pixels under the middles of the outer and the inner dark line.
+        const double outer = ColumnX(1) - FocusRingMargin + 0.5;
+        const double inner = outer + FocusRingWidth - FocusRingDarkLine;
+        EXPECT_LT(luma(w.At(static_cast<int>(outer * ratio), row)), luma(FocusRingBright) / 2);
+        EXPECT_LT(luma(w.At(static_cast<int>(inner * ratio), row)), luma(FocusRingBright) / 2);
+    }
+}
+
 TEST_F(KeyboardPlayTest, ReturnOnTheStockDrawsAndTurnsTheWasteOverAsAClickDoes) {
     KeyTable mouse;
     const Pile& stock = pile(StockPile);
