@@ -6,6 +6,7 @@
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
+#include "render/picture.h"
 #include "render/shown_window.h"
 
 namespace vesk {
@@ -20,8 +21,12 @@ void SetDrawnCorner(PlayState& play, int x, int y) {
 }
 
 void PaintHeldCards(Game& g, Surface& target, int x, int y) {
-    for (int k = 0; k < g.play.DragCount; ++k) {
-        PaintCard(g, target, x, y + FanStep * k, g.model.Deck[g.play.DragCards[k]]);
+    // Each card but the last shows only the strip above the next.
+    const int last = g.play.DragCount - 1;
+    for (int k = 0; k <= last; ++k) {
+        const int top = y + FanStep * k;
+        const BoardRect shows{x, top, CardWidth, k < last ? FanStep : CardHeight};
+        PaintCard(g, target, x, top, g.model.Deck[g.play.DragCards[k]], shows);
     }
 }
 
@@ -34,8 +39,7 @@ void DrawIncrementally(Game& g, int nx, int ny, int h) {
     const int top = std::min(play.DragY, ny);
     const int right = std::max(play.DragX, nx) + CardWidth;
     const int bottom = std::max(play.DragY, ny) + h;
-    BitBlt(scratch, 0, 0, DragSurfaceWidth, DragSurfaceHeight, g.render.BoardSurface.DC, left, top,
-           SRCCOPY);
+    BitBlt(scratch, 0, 0, right - left, bottom - top, g.render.BoardSurface.DC, left, top, SRCCOPY);
     SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, nx - left, ny - top);
     ShowOverBoard(g, left, top, right - left, bottom - top);
@@ -52,12 +56,9 @@ void DrawApart(Game& g, int nx, int ny, int h) {
     ShowOverBoard(g, nx, ny, CardWidth, h);
 }
 
-struct Point {
-    int x, y;
-};
+}  // namespace
 
-// Where the bottom held card lay before it was lifted.
-Point ReturnTarget(const Game& g) {
+BoardPoint HeldCardsHome(const Game& g) {
     const PlayState& play = g.play;
     const PileArray& piles = g.model.Piles;
     switch (play.DragKind) {
@@ -82,6 +83,8 @@ Point ReturnTarget(const Game& g) {
     }
 }
 
+namespace {
+
 // Sleeps until ms milliseconds have passed since t0; handles no event meanwhile.
 void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
     for (;;) {
@@ -96,6 +99,9 @@ void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
 // repainted as it stands.
 void PutBackHeldCards(Game& g) {
     PlayState& play = g.play;
+    if (play.DragCount > 0) {
+        TellNews(g, {NewsKind::PutBack, play.DragCards[0], play.DragSource, 0, play.DragCount});
+    }
     PushCards(g.model.Piles[play.DragSource], play.DragCards.data(), play.DragCount);
     if (play.DragKind == DragKindWaste) {
         for (int k = 0; k < play.DragCount; ++k) {
@@ -115,6 +121,10 @@ void DragTo(Game& g, int x, int y) {
     const int nx = x - play.GrabDX;
     const int ny = y - play.GrabDY;
     if (play.DragCount == 0) return;
+    MakeDragSurface(g);
+    // Should making it fail, its report lets events in, and one of them may have ended the
+    // drag: then there is nothing left to draw.
+    if (play.DragCount == 0) return;
     const int h = StackHeight(play.DragCount);
     if (std::abs(ny - play.DragY) >= CardHeight || std::abs(nx - play.DragX) >= CardWidth) {
         DrawApart(g, nx, ny, h);
@@ -127,14 +137,14 @@ void ReturnDraggedCards(Game& g) {
     PlayState& play = g.play;
     const int fx = play.DragX;
     const int fy = play.DragY;
-    const Point to = ReturnTarget(g);
+    const BoardPoint to = HeldCardsHome(g);
     play.GrabDX = 0;
     play.GrabDY = 0;
     // Paced steps with no event processing: nothing can interfere while the cards travel. Each
     // step is shown before the wait.
     for (int i = 1; i <= GlideSteps; ++i) {
         const uint32_t t0 = g.tk.TickCount();
-        DragTo(g, fx + (to.x - fx) * i / GlideSteps, fy + (to.y - fy) * i / GlideSteps);
+        DragTo(g, fx + (to.X - fx) * i / GlideSteps, fy + (to.Y - fy) * i / GlideSteps);
         g.tk.UpdateWindow();
         WaitSince(g.tk, t0, GlideStepMs);
     }

@@ -19,6 +19,7 @@
 #include "platform/leak_check.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
+#include "qt/board_accessible.h"
 #include "qt/board_widget.h"
 #include "qt/data_files.h"
 #include "qt/device_scale_watch.h"
@@ -133,7 +134,10 @@ void QtToolkit::InvalidateWindowRect(int x, int y, int w, int h) {
 }
 
 void QtToolkit::UpdateWindow() {
-    if (window_) window_->Board()->ShowMarked();
+    if (!window_) return;
+    window_->Board()->ShowMarked();
+    // What assistive technologies see of the board follows what the window shows.
+    window_->Board()->Accessibility().Sync();
 }
 
 void QtToolkit::MenuItemChanged(const MenuItem& item) {
