@@ -1,9 +1,9 @@
 #pragma once
 // One clip on its way to the audio device: its samples decoded a piece at a time from the WAV
 // file image (platform/wav_decoder.h) and converted to the device's format by SDL's audio stream
-// as the device asks for them. A piece is at most a few tenths of a second of sound, whatever the
-// clip's length, rate or format, so no step of the work is large, and nothing is converted or
-// held whole.
+// as the device asks for them. A piece is a few thousand sample frames (a tenth of a second at
+// high rates), whatever the clip's length or format, so no step of the work is large, and nothing
+// is converted or held whole.
 #include <SDL.h>
 
 #include <cstddef>
