@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -250,16 +251,28 @@ SmallFile ReadSmallFile(const std::string& path, size_t maxBytes) {
     } else if (static_cast<size_t>(st.st_size) > maxBytes) {
         file.Problem = where.Path + " is larger than a settings file can be";
     } else {
-        // One byte more than allowed: a file that grew meanwhile shows as too large.
-        std::string bytes(maxBytes + 1, '\0');
-        const long total = ReadUpTo(fd, bytes.data(), bytes.size());
-        if (total < 0) {
-            file.Problem = Failure(where.Path, errno);
-        } else if (static_cast<size_t>(total) > maxBytes) {
+        // Room for the size the file has now and one byte more, grown while the file is still
+        // longer, up to one byte more than allowed: a file that grew meanwhile past the limit
+        // shows as too large. A small file costs no more than its size.
+        size_t capacity = std::min(static_cast<size_t>(st.st_size), maxBytes) + 1;
+        std::string bytes;
+        size_t total = 0;
+        for (;;) {
+            bytes.resize(capacity);
+            const long got = ReadUpTo(fd, bytes.data() + total, capacity - total);
+            if (got < 0) {
+                file.Problem = Failure(where.Path, errno);
+                break;
+            }
+            total += static_cast<size_t>(got);
+            if (total < capacity || capacity > maxBytes) break;
+            capacity = std::min(capacity * 2, maxBytes + 1);
+        }
+        if (file.Problem.empty() && total > maxBytes) {
             file.Problem = where.Path + " is larger than a settings file can be";
         }
         if (file.Problem.empty()) {
-            bytes.resize(static_cast<size_t>(total));
+            bytes.resize(total);
             file.Bytes = std::move(bytes);
             file.State = SmallFile::Status::Read;
         }

@@ -185,5 +185,24 @@ TEST_F(SafeFileTest, OnlyStaleTemporaryFilesOfItsOwnNamingAreRemoved) {
     for (const int fd : locks) close(fd);
 }
 
+// A file is read whole up to the limit and refused past it, however its size compares with the
+// room first made for it.
+TEST_F(SafeFileTest, ASmallFileIsReadWholeUpToItsLimit) {
+    constexpr size_t kLimit = 100;
+    for (const size_t size :
+         {size_t{0}, size_t{1}, size_t{10}, kLimit - 1, kLimit, kLimit + 1, 3 * kLimit}) {
+        const std::string bytes(size, 'x');
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << bytes;
+        const SmallFile read = ReadSmallFile(target, kLimit);
+        if (size <= kLimit) {
+            EXPECT_EQ(read.State, SmallFile::Status::Read) << size;
+            EXPECT_EQ(read.Bytes, bytes) << size;
+        } else {
+            EXPECT_EQ(read.State, SmallFile::Status::Unusable) << size;
+            EXPECT_NE(read.Problem.find("larger than"), std::string::npos) << size;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesk
