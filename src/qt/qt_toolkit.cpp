@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kHelpWidth = 640;
 constexpr int kHelpHeight = 480;
+constexpr int kHelpMinimumWidth = 480;  // narrower beside the game's window, it opens over it
 constexpr uint64_t kSeedMix = 0x9E3779B97F4A7C15ull;  // spreads the counter over all bits
 
 QString FromUtf8(const std::string& text) {
@@ -199,15 +201,40 @@ void QtToolkit::OpenHelp() {
         MessageBox("The help file could not be found.", "", MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    if (!help_) {
-        help_ = std::make_unique<HelpBrowser>();
-        help_->resize(kHelpWidth, kHelpHeight);
-    }
-    help_->setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    if (!help_) help_ = std::make_unique<HelpBrowser>();
+    const std::string title = game_ ? game_->shell.Text.HelpTitleText : std::string();
+    help_->setWindowTitle(title.empty()
+                              ? QString::fromUtf8(kApplicationTitle) + QStringLiteral(" Help")
+                              : FromUtf8(title));
     help_->ShowPage(file);
+    // Opened anew, it comes beside the game's window, or over its middle; a help window already
+    // open stays where the player put it.
+    if (!help_->isVisible()) PlaceHelpWindow();
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void QtToolkit::PlaceHelpWindow() {
+    if (!window_) {
+        help_->resize(kHelpWidth, kHelpHeight);
+        return;
+    }
+    // A window of the game's: the window manager keeps it with the game's window, and a
+    // compositor that places windows itself opens it over the game's window.
+    help_->winId();
+    help_->windowHandle()->setTransientParent(window_->windowHandle());
+    const QRect game = window_->frameGeometry();
+    const QScreen* screen = window_->screen();
+    const QRect available = screen ? screen->availableGeometry() : game;
+    // The window manager frames the help as it frames the game's window.
+    const QMargins frame(
+        window_->geometry().left() - game.left(), window_->geometry().top() - game.top(),
+        game.right() - window_->geometry().right(), game.bottom() - window_->geometry().bottom());
+    const QRect place =
+        HelpWindowFrame(game, available, QSize(kHelpWidth, kHelpHeight), kHelpMinimumWidth, frame);
+    help_->resize(place.size().shrunkBy(frame));
+    help_->move(place.topLeft());
 }
 
 void QtToolkit::ShowLayoutDialog(LayoutDialog& dialog) {

@@ -90,6 +90,7 @@ class QtToolkit : public Toolkit {
   private:
     std::string HelpFile();  // the help page to show, as bytes; "" when there is none
     QPoint WindowPosition() const;
+    void PlaceHelpWindow();
     // Writes the settings file now; a failure is reported, and the file keeps its last good
     // content.
     void SaveSettingsFile();

@@ -40,6 +40,7 @@ Strings EnglishStrings() {
     s.IndexText = "Index";
     s.NewGameTitle = "Start New Game?";
     s.NewGameQuestion = "This will end the current game. Do you wish to continue?";
+    s.HelpTitleText = "Talvira Solitaire Help";
     return s;
 }
 
@@ -77,6 +78,7 @@ Strings GermanStrings() {
     s.IndexText = "Inhalt";
     s.NewGameTitle = "Neues Spiel starten?";
     s.NewGameQuestion = "Dies beendet das laufande Spiel. Sind Sie sicher?";
+    s.HelpTitleText = "Talvira Patience Hilfe";
     return s;
 }
 
@@ -114,6 +116,7 @@ Strings NorwegianStrings() {
     s.IndexText = "Innhold";
     s.NewGameTitle = "Nytt Spill?";
     s.NewGameQuestion = "Dette vil avslutte gjeldende spill. Vil du fortsette?";
+    s.HelpTitleText = "Talvira Kabal Hjelp";
     return s;
 }
 

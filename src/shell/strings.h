@@ -12,7 +12,8 @@ struct Strings {
         FrontLabelText, FrontItemPrefix, BackLabelText, BackItemPrefix, BackgroundLabelText,
         BackgroundItemPrefix, SoundsMenuText, MoveSoundMenuText, MoveSoundItemPrefix,
         GoalSoundMenuText, GoalSoundItemPrefix, PlaySoundsText, RulesMenuText, DrawMenuText,
-        DrawOneText, DrawThreeText, AboutText, IndexText, NewGameTitle, NewGameQuestion;
+        DrawOneText, DrawThreeText, AboutText, IndexText, NewGameTitle, NewGameQuestion,
+        HelpTitleText;
 };
 
 // Fills the table for g.settings.Language ("NO", "EN" or "DE"); any other code changes nothing.
