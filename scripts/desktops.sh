@@ -155,15 +155,10 @@ trap 'exit 130' INT TERM HUP
 # shellcheck source=scripts/wait-for.sh
 . "$ROOT/scripts/wait-for.sh"
 
-# An Xvfb on a free display, 1280x1024; sets XD to its display. Free means neither a lock file nor
-# a listening socket, abstract ones included: an X server of another folder namespace, or one
-# still ending, can hold the abstract socket of a display whose lock file is gone, and clients
-# try that one first.
+# An Xvfb on a free display (wait-for.sh), 1280x1024; sets XD to its display.
 start_xvfb() {
     local n
-    for n in $(seq 90 189); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix && continue
+    for n in $(free_x_displays); do
         # -noreset: a server that resets when its last client (the probe below) leaves refuses
         # connections for that moment.
         start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset

@@ -8,6 +8,7 @@
 
 #include "game.h"
 #include "platform/display_platform.h"
+#include "qt/display_loss.h"
 #include "qt/end_signals.h"
 #include "qt/platform_start.h"
 #include "qt/qt_toolkit.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
     vesk::Game game(toolkit);
     toolkit.Attach(game);
     vesk::EndSignalWatch endSignals(game);  // a logout, a closed terminal or Ctrl+C: File > Exit
+    vesk::DisplayLossWatch displayLoss(game, toolkit);  // the X server or compositor gone: the same
     if (!vesk::Main(game)) return 0;
     return app.exec();
 }

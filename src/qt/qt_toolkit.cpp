@@ -27,6 +27,7 @@
 #include "qt/layout_window.h"
 #include "qt/main_window.h"
 #include "qt/program_end.h"
+#include "qt/window_icon.h"
 #include "shell/startup.h"
 
 namespace vesk {
@@ -36,6 +37,7 @@ namespace {
 constexpr int kHelpWidth = 640;
 constexpr int kHelpHeight = 480;
 constexpr int kHelpMinimumWidth = 480;  // narrower beside the game's window, it opens over it
+constexpr int kDisplayLostStatus = 1;   // the session ended under the game, as Qt would say
 constexpr uint64_t kSeedMix = 0x9E3779B97F4A7C15ull;  // spreads the counter over all bits
 
 QString FromUtf8(const std::string& text) {
@@ -127,6 +129,11 @@ void QtToolkit::ShowMainWindow() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // The icon goes on every window of the game, once this one is on its way to the screen:
+    // reading it costs the start-up nothing, and window managers take a later icon as well.
+    const std::string dataPath = game_ ? game_->shell.DataPath : MakeDataPath(ProgramDirectory());
+    QTimer::singleShot(0, window_.get(),
+                       [dataPath] { QApplication::setWindowIcon(GameWindowIcon(dataPath)); });
 }
 
 void QtToolkit::InvalidateWindowRect(int x, int y, int w, int h) {
@@ -325,6 +332,10 @@ void QtToolkit::SaveSettingsFile() {
     flushPending_ = false;
     const std::string problem = settings_.Sync();
     if (problem.empty()) return;
+    if (displayLost_) {
+        std::fprintf(stderr, "vesksol: the settings could not be saved: %s\n", problem.c_str());
+        return;
+    }
     MessageBox("The settings could not be saved; the settings file keeps what it held before.\n\n" +
                    problem,
                "", MsgButtons::Ok, MsgIcon::Exclamation);
@@ -353,7 +364,7 @@ void QtToolkit::EndProgram() {
         throw ProgramEndRequest{};
     }
     // Nothing else may run: no destructor, no further event.
-    _exit(0);
+    _exit(displayLost_ ? kDisplayLostStatus : 0);
 }
 
 }  // namespace vesk
