@@ -227,10 +227,6 @@ void QtToolkit::PlaceHelpWindow() {
         help_->resize(kHelpWidth, kHelpHeight);
         return;
     }
-    // A window of the game's: the window manager keeps it with the game's window, and a
-    // compositor that places windows itself opens it over the game's window.
-    help_->winId();
-    help_->windowHandle()->setTransientParent(window_->windowHandle());
     const QRect game = window_->frameGeometry();
     const QScreen* screen = window_->screen();
     const QRect available = screen ? screen->availableGeometry() : game;
@@ -241,7 +237,12 @@ void QtToolkit::PlaceHelpWindow() {
     const QRect place =
         HelpWindowFrame(game, available, QSize(kHelpWidth, kHelpHeight), kHelpMinimumWidth, frame);
     help_->resize(place.size().shrunkBy(frame));
+    // Moved before its native window is made, the position is the frame's (afterwards Qt knows
+    // the frame).
     help_->move(place.topLeft());
+    // A window of the game's: a compositor that places windows itself opens it over the game's.
+    help_->winId();
+    help_->windowHandle()->setTransientParent(window_->windowHandle());
 }
 
 void QtToolkit::ShowLayoutDialog(LayoutDialog& dialog) {
