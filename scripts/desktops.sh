@@ -10,7 +10,10 @@
 # Environments: xvfb (a bare X server), mutter-x11 (mutter as the X11 window manager and
 # compositor of an Xvfb), mutter-xwayland and mutter-wayland (mutter as a nested Wayland
 # compositor inside an Xvfb, the game on its XWayland or on native Wayland), sway-xwayland and
-# sway-wayland (sway headless, the same two ways). --quick runs xvfb and mutter-x11 only.
+# sway-wayland (sway headless, the same two ways), kwin-x11 (KWin as KDE Plasma's X11 session runs
+# it, window manager and compositor of an Xvfb, with the session's bus and environment) and
+# kwin-x11-125 and kwin-x11-150 (the same at Plasma's 125 % and 150 % scale, where the session sets
+# QT_SCREEN_SCALE_FACTORS and the fonts' DPI). --quick runs xvfb and mutter-x11 only.
 # --keep keeps the logs and screenshots (they are kept anyway when a check fails).
 # Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
 # The game is build/bin/vesksol (built when missing), or $VESKSOL.
@@ -18,7 +21,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit 2
 ROOT=$PWD
 
-ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland)
+ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland kwin-x11 kwin-x11-125
+    kwin-x11-150)
 QUICK_ENVS=(xvfb mutter-x11)
 envs=()
 keep=0
@@ -27,7 +31,7 @@ for arg in "$@"; do
     --quick) envs+=("${QUICK_ENVS[@]}") ;;
     --keep) keep=1 ;;
     -h | --help)
-        sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -48,6 +52,7 @@ packages=(xvfb xauth xdotool x11-utils imagemagick dbus)
 wants mutter && packages+=(mutter dbus-user-session qt6-wayland)
 wants sway && packages+=(sway grim xwayland jq qt6-wayland gcc libc6-dev pkg-config
                          libwayland-dev libwayland-bin libxkbcommon-dev)
+wants kwin && packages+=(kwin-x11 kwin-style-breeze x11-xserver-utils)
 "$ROOT/scripts/install-packages.sh" "${packages[@]}" >/dev/null ||
     { echo "desktops.sh: installing ${packages[*]} failed" >&2; exit 2; }
 
@@ -155,13 +160,13 @@ trap 'exit 130' INT TERM HUP
 # shellcheck source=scripts/wait-for.sh
 . "$ROOT/scripts/wait-for.sh"
 
-# An Xvfb on a free display (wait-for.sh), 1280x1024; sets XD to its display.
-start_xvfb() {
+# An Xvfb on a free display (wait-for.sh), 1280x1024 or the size given; sets XD to its display.
+start_xvfb() { # start_xvfb [WxH]
     local n
     for n in $(free_x_displays); do
         # -noreset: a server that resets when its last client (the probe below) leaves refuses
         # connections for that moment.
-        start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset
+        start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset
         XD=:$n
         wait_for 10 env DISPLAY="$XD" xdpyinfo && return 0
         kill -TERM -- "-${PGIDS[-1]}" 2>/dev/null # another server took it meanwhile
@@ -175,15 +180,26 @@ start_xvfb() {
 #   INPUT=x11 (xdotool on $IN_DISPLAY) | wl (wlinput on $WAYLAND_DISPLAY of the compositor)
 #   GEOM=x11 (xwininfo on $GAME_DISPLAY) | sway (swaymsg) | pixels (the board found on the screen)
 #   SHOT=x11 (import on $SHOT_DISPLAY) | grim
+# Under a scale (SCALE_MILLI, thousandths of the device pixels to a pixel of the game, as Plasma's
+# 125 % and 150 % give), the checks work in the game's own pixels: the input is scaled up to the
+# screen's, and the window's place and the screenshots are scaled down from them.
+SCALE_MILLI=1000
+scaled() { # scaled N [DIVIDE]: N times the scale (divided by it with DIVIDE), rounded
+    local n=$(($1 < 0 ? -$1 : $1)) r
+    if [ -n "${2:-}" ]; then r=$(((n * 1000 + SCALE_MILLI / 2) / SCALE_MILLI)); else r=$(((n * SCALE_MILLI + 500) / 1000)); fi
+    echo $(($1 < 0 ? -r : r))
+}
 
 in_x11() { DISPLAY=$IN_DISPLAY xdotool "$@"; }
 in_wl() { env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" -s 1280x1024 "$@"; }
 
 pointer_move() {
+    set -- "$(scaled "$1")" "$(scaled "$2")"
     if [ "$INPUT" = x11 ]; then in_x11 mousemove "$1" "$2"; else in_wl move "$1" "$2"; fi
     sleep 0.1
 }
 pointer_click() { # pointer_click X Y [double]
+    set -- "$(scaled "$1")" "$(scaled "$2")" "${3:-}"
     if [ "$INPUT" = x11 ]; then
         in_x11 mousemove "$1" "$2"
         sleep 0.1
@@ -196,7 +212,8 @@ pointer_click() { # pointer_click X Y [double]
 # A drag with the left button from X,Y by DX,DY in 20 steps, with a pause after the press, as a
 # hand holds still for a moment before it moves.
 pointer_drag() {
-    local x=$1 y=$2 dx=$3 dy=$4 i
+    local x y dx dy i
+    x=$(scaled "$1") y=$(scaled "$2") dx=$(scaled "$3") dy=$(scaled "$4")
     if [ "$INPUT" = x11 ]; then
         in_x11 mousemove "$x" "$y"
         sleep 0.1
@@ -233,7 +250,9 @@ shot() { # shot FILE
         DISPLAY=$SHOT_DISPLAY import -window root "$1" 2>/dev/null
     else
         env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" grim "$1"
-    fi
+    fi || return
+    [ "$SCALE_MILLI" -eq 1000 ] ||
+        mogrify -filter Box -resize "$(awk -v m="$SCALE_MILLI" 'BEGIN { printf "%.4f%%", 100000 / m }')" "$1" 2>/dev/null
 }
 
 # Runs an X client on the game's X display (with the key that display wants, if any).
@@ -247,6 +266,14 @@ game_xwindow() {
 
 # Prints "X Y" of the window's client area (the menu bar's top-left corner), or fails.
 window_origin() {
+    local x y
+    read -r x y <<<"$(window_origin_on_screen)"
+    [ -n "$y" ] || return 1
+    [ "$GEOM" = pixels ] || { x=$(scaled "$x" divide) && y=$(scaled "$y" divide); }
+    echo "$x $y"
+}
+# The same on the screen: in its pixels, or for GEOM=pixels in the screenshots'.
+window_origin_on_screen() {
     case "$GEOM" in
     x11)
         local id
@@ -745,6 +772,55 @@ env_sway_wayland() {
     check_missing_plugin
 }
 
+# KDE Plasma's X11 session (Debian 12's Plasma 5.27): KWin as the window manager and compositor
+# of an Xvfb (OpenGL on Mesa's software renderer here), the session's bus shared by KWin and the
+# game, and what Plasma's session says in the environment. Plasma's scale, set in its display
+# settings, comes to the session as QT_SCREEN_SCALE_FACTORS (by the screen's output name) and as
+# the fonts' DPI (Xft.dpi, 96 times the scale); the screens are ones people choose those scales for.
+PLASMA_ENV=(XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 DESKTOP_SESSION=plasma
+    XDG_SESSION_DESKTOP=KDE)
+kwin_composites() {
+    env DBUS_SESSION_BUS_ADDRESS="$BUS" dbus-send --session --print-reply --dest=org.kde.KWin /Compositor \
+        org.freedesktop.DBus.Properties.Get string:org.kde.kwin.Compositing string:active 2>/dev/null |
+        grep -q 'boolean true'
+}
+env_kwin_x11() { # env_kwin_x11 [SCALE_MILLI WxH]
+    local scale=${1:-1000}
+    start_xvfb "${2:-}" || { fail "Xvfb starts"; return; }
+    RUNTIMES+=("$RT")
+    BUS=unix:path=$RT/bus
+    start "$DIR/dbus.log" dbus-daemon --session --nofork --address="$BUS"
+    wait_for 10 test -S "$RT/bus" || { fail "the session's bus starts (see $DIR/dbus.log)"; return; }
+    local -a scaling=()
+    if [ "$scale" -ne 1000 ]; then
+        local output factor
+        output=$(DISPLAY=$XD xrandr | awk '$2 == "connected" {print $1; exit}')
+        factor=$(awk -v m="$scale" 'BEGIN { printf "%g", m / 1000 }')
+        scaling=(QT_SCREEN_SCALE_FACTORS="$output=$factor;")
+        echo "Xft.dpi: $((96 * scale / 1000))" | DISPLAY=$XD xrdb -merge
+    fi
+    mkdir -p "$DIR/kde-home"
+    start "$DIR/kwin.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" HOME="$DIR/kde-home" \
+        DBUS_SESSION_BUS_ADDRESS="$BUS" "${PLASMA_ENV[@]}" "${scaling[@]}" kwin_x11 --replace
+    if ! wait_for 20 bash -c "DISPLAY=$XD xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+        fail "KWin starts as the X11 window manager (see $DIR/kwin.log)"
+        return
+    fi
+    if wait_for 10 kwin_composites; then
+        echo "# $ENV: KWin composites ($(grep -m1 'OpenGL renderer string' "$DIR/kwin.log" | sed 's/.*: *//'))"
+    else
+        echo "# $ENV: KWin does not composite here"
+    fi
+    sleep 1
+    SCALE_MILLI=$scale
+    INPUT=x11 GEOM=x11 SHOT=x11 IN_DISPLAY=$XD GAME_DISPLAY=$XD SHOT_DISPLAY=$XD
+    GAME_ENV=(DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" DBUS_SESSION_BUS_ADDRESS="$BUS" XDG_SESSION_TYPE=x11
+        "${PLASMA_ENV[@]}" "${scaling[@]}")
+    run_checks
+}
+env_kwin_x11_125() { env_kwin_x11 1250 1920x1080; }
+env_kwin_x11_150() { env_kwin_x11 1500 2560x1440; }
+
 # ---------------------------------------------------------------------------------------------
 started=$SECONDS
 for ENV in "${envs[@]}"; do
@@ -757,6 +833,7 @@ for ENV in "${envs[@]}"; do
     GAME_XAUTH=
     GAME_USER=
     WANT_SHELL=
+    SCALE_MILLI=1000
     "env_${ENV//-/_}"
     stop_all
     echo "# $ENV: $((SECONDS - t0)) s"
