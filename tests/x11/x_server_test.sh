@@ -18,11 +18,19 @@ failures=0
 pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-XPID= GPID=
+XPID= GPID= XD=
+# An X server killed leaves its lock file and socket behind: they go with it.
+kill_x_server() {
+    kill -KILL "$XPID" 2>/dev/null
+    wait "$XPID" 2>/dev/null
+    local n=${XD#:}
+    [ "$({ tr -d ' ' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$XPID" ] && rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+    XPID=
+}
 stop_both() {
     [ -n "$GPID" ] && kill -KILL "$GPID" 2>/dev/null && wait "$GPID" 2>/dev/null
-    [ -n "$XPID" ] && kill -KILL "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null
-    GPID= XPID=
+    [ -n "$XPID" ] && kill_x_server
+    GPID=
 }
 trap stop_both EXIT
 
@@ -116,8 +124,7 @@ display_loss() {
     sleep 0.5
     kill -KILL "$XPID"
     [ "$case" = sigterm ] && kill -TERM "$GPID"
-    wait "$XPID" 2>/dev/null
-    XPID=
+    kill_x_server
     # The end must not hang: at most 10 s.
     local end=$((SECONDS + 10))
     while kill -0 "$GPID" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.1; done
