@@ -13,7 +13,9 @@
 # sway-wayland (sway headless, the same two ways), kwin-x11 (KWin as KDE Plasma's X11 session runs
 # it, window manager and compositor of an Xvfb, with the session's bus and environment) and
 # kwin-x11-125 and kwin-x11-150 (the same at Plasma's 125 % and 150 % scale, where the session sets
-# QT_SCREEN_SCALE_FACTORS and the fonts' DPI). --quick runs xvfb and mutter-x11 only.
+# QT_SCREEN_SCALE_FACTORS and the fonts' DPI), kwin-xwayland and kwin-wayland (KWin as a virtual
+# Wayland compositor with its XWayland, the game on each of the two). --quick runs xvfb and
+# mutter-x11 only.
 # --keep keeps the logs and screenshots (they are kept anyway when a check fails).
 # Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
 # The game is build/bin/vesksol (built when missing), or $VESKSOL.
@@ -22,7 +24,7 @@ cd "$(dirname "$0")/.." || exit 2
 ROOT=$PWD
 
 ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland kwin-x11 kwin-x11-125
-    kwin-x11-150)
+    kwin-x11-150 kwin-xwayland kwin-wayland)
 QUICK_ENVS=(xvfb mutter-x11)
 envs=()
 keep=0
@@ -31,7 +33,7 @@ for arg in "$@"; do
     --quick) envs+=("${QUICK_ENVS[@]}") ;;
     --keep) keep=1 ;;
     -h | --help)
-        sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -50,9 +52,14 @@ wants() { [[ " ${envs[*]} " == *" $1"* ]]; }
 # What it needs: Debian packages (when missing), the game, and the input client for sway.
 packages=(xvfb xauth xdotool x11-utils imagemagick dbus)
 wants mutter && packages+=(mutter dbus-user-session qt6-wayland)
-wants sway && packages+=(sway grim xwayland jq qt6-wayland gcc libc6-dev pkg-config
-                         libwayland-dev libwayland-bin libxkbcommon-dev)
-wants kwin && packages+=(kwin-x11 kwin-style-breeze x11-xserver-utils)
+wants sway && packages+=(sway grim xwayland jq qt6-wayland)
+# For tools/wlinput, the input of sway and of KWin on Wayland.
+if wants sway || wants kwin-wayland || wants kwin-xwayland; then
+    packages+=(gcc libc6-dev pkg-config libwayland-dev libwayland-bin libxkbcommon-dev plasma-wayland-protocols)
+fi
+wants kwin && packages+=(kwin-style-breeze x11-xserver-utils)
+wants kwin-x11 && packages+=(kwin-x11)
+wants kwin-wayland || wants kwin-xwayland && packages+=(kwin-wayland xwayland qt6-wayland python3-dbus)
 "$ROOT/scripts/install-packages.sh" "${packages[@]}" >/dev/null ||
     { echo "desktops.sh: installing ${packages[*]} failed" >&2; exit 2; }
 
@@ -65,18 +72,21 @@ fi
 [ -x "$VESKSOL" ] || { echo "desktops.sh: no game at $VESKSOL" >&2; exit 2; }
 
 WLINPUT=$ROOT/build/wlinput/wlinput
-if wants sway; then
+if wants sway || wants kwin-wayland || wants kwin-xwayland; then
     src=$ROOT/tools/wlinput
+    # KWin's fake input protocol comes with KDE's protocol descriptions.
+    fake_input=/usr/share/plasma-wayland-protocols/fake-input.xml
     if [ ! -x "$WLINPUT" ] || [ -n "$(find "$src" -newer "$WLINPUT" 2>/dev/null)" ]; then
         out=$(dirname "$WLINPUT")
         mkdir -p "$out"
-        for p in virtual-pointer virtual-keyboard; do
-            wayland-scanner client-header "$src/$p.xml" "$out/$p-client-protocol.h" &&
-                wayland-scanner private-code "$src/$p.xml" "$out/$p-protocol.c" || exit 2
+        for xml in "$src/virtual-pointer.xml" "$src/virtual-keyboard.xml" "$fake_input"; do
+            p=$(basename "$xml" .xml)
+            wayland-scanner client-header "$xml" "$out/$p-client-protocol.h" &&
+                wayland-scanner private-code "$xml" "$out/$p-protocol.c" || exit 2
         done
         # shellcheck disable=SC2046
         cc -std=c11 -O2 -Wall -Wextra -I"$out" -o "$WLINPUT" "$src/wlinput.c" \
-            "$out/virtual-pointer-protocol.c" "$out/virtual-keyboard-protocol.c" \
+            "$out/virtual-pointer-protocol.c" "$out/virtual-keyboard-protocol.c" "$out/fake-input-protocol.c" \
             $(pkg-config --cflags --libs wayland-client xkbcommon) || exit 2
     fi
 fi
@@ -179,7 +189,7 @@ start_xvfb() { # start_xvfb [WxH]
 # the screen is shot. Positions are in the input's coordinates (the screen of the compositor).
 #   INPUT=x11 (xdotool on $IN_DISPLAY) | wl (wlinput on $WAYLAND_DISPLAY of the compositor)
 #   GEOM=x11 (xwininfo on $GAME_DISPLAY) | sway (swaymsg) | pixels (the board found on the screen)
-#   SHOT=x11 (import on $SHOT_DISPLAY) | grim
+#   SHOT=x11 (import on $SHOT_DISPLAY) | grim | kwin (KWin's screenshot service on $BUS)
 # Under a scale (SCALE_MILLI, thousandths of the device pixels to a pixel of the game, as Plasma's
 # 125 % and 150 % give), the checks work in the game's own pixels: the input is scaled up to the
 # screen's, and the window's place and the screenshots are scaled down from them.
@@ -246,11 +256,11 @@ type_text() {
 }
 
 shot() { # shot FILE
-    if [ "$SHOT" = x11 ]; then
-        DISPLAY=$SHOT_DISPLAY import -window root "$1" 2>/dev/null
-    else
-        env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" grim "$1"
-    fi || return
+    case "$SHOT" in
+    x11) DISPLAY=$SHOT_DISPLAY import -window root "$1" 2>/dev/null ;;
+    kwin) kwin_shot "$1" ;;
+    *) env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" grim "$1" ;;
+    esac || return
     [ "$SCALE_MILLI" -eq 1000 ] ||
         mogrify -filter Box -resize "$(awk -v m="$SCALE_MILLI" 'BEGIN { printf "%.4f%%", 100000 / m }')" "$1" 2>/dev/null
 }
@@ -820,6 +830,85 @@ env_kwin_x11() { # env_kwin_x11 [SCALE_MILLI WxH]
 }
 env_kwin_x11_125() { env_kwin_x11 1250 1920x1080; }
 env_kwin_x11_150() { env_kwin_x11 1500 2560x1440; }
+
+# KWin as the Wayland compositor of Plasma's Wayland session, on its virtual output, with its
+# XWayland. Debian's kwin_wayland carries a file capability (cap_sys_resource) that this
+# machine's sandbox lacks, so it cannot start here; a copy without it runs. KWin lends its fake
+# input only to programs whose desktop entry asks for it, and shows its screen only to those
+# allowed to: tools/wlinput gets an entry, and the screenshot service is opened to all.
+kwin_shot() { # kwin_shot FILE: the whole workspace as a PNG, from KWin's screenshot service
+    env DBUS_SESSION_BUS_ADDRESS="$BUS" /usr/bin/python3 - "$1" <<'PY'
+import os, subprocess, sys
+import dbus
+service = dbus.Interface(dbus.SessionBus().get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                         "org.kde.KWin.ScreenShot2")
+read_end, write_end = os.pipe()
+image = service.CaptureWorkspace(dbus.Dictionary({}, signature="sv"), dbus.types.UnixFd(write_end))
+os.close(write_end)
+raw = sys.argv[1] + ".raw"
+with open(raw, "wb") as out:
+    while chunk := os.read(read_end, 1 << 20):
+        out.write(chunk)
+# The pixels as Qt holds them (32 bits, blue first in memory), one row a stride apart.
+width, height, stride = int(image["width"]), int(image["height"]), int(image["stride"])
+subprocess.run(["convert", "-size", f"{stride // 4}x{height}", "-depth", "8", f"bgra:{raw}",
+                "-crop", f"{width}x{height}+0+0", "+repage", "-alpha", "off", sys.argv[1]], check=True)
+os.remove(raw)
+PY
+}
+start_kwin_wayland() {
+    RUNTIMES+=("$RT")
+    BUS=unix:path=$RT/bus
+    start "$DIR/dbus.log" dbus-daemon --session --nofork --address="$BUS"
+    wait_for 10 test -S "$RT/bus" || { fail "the session's bus starts (see $DIR/dbus.log)"; return 1; }
+    local home=$DIR/kde-home
+    mkdir -p "$home/.local/share/applications"
+    printf '[Desktop Entry]\nType=Application\nName=wlinput\nExec=%s\nNoDisplay=true\n%s\n' "$WLINPUT" \
+        'X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input' >"$home/.local/share/applications/vesk-wlinput.desktop"
+    cp /usr/bin/kwin_wayland "$DIR/kwin_wayland" # a copy has no file capability
+    WL_DISPLAY=vesk-kwin
+    start "$DIR/kwin.log" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$RT" DBUS_SESSION_BUS_ADDRESS="$BUS" \
+        "${PLASMA_ENV[@]}" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+        "$DIR/kwin_wayland" --virtual --width 1280 --height 1024 --socket "$WL_DISPLAY" --xwayland \
+        --no-lockscreen --no-global-shortcuts
+    local kwin=${PGIDS[-1]}
+    if ! wait_for 20 test -S "$RT/$WL_DISPLAY"; then
+        fail "KWin starts on Wayland (see $DIR/kwin.log)"
+        return 1
+    fi
+    # Its XWayland, started with it: the display it was given.
+    local xw=""
+    wait_for 20 bash -c "pgrep -g $kwin -x Xwayland" && xw=$(pgrep -g "$kwin" -x Xwayland | head -1)
+    KWIN_X=$(tr '\0' '\n' <"/proc/$xw/cmdline" 2>/dev/null | grep -m1 '^:[0-9]*$')
+    [ -n "$KWIN_X" ] || { fail "KWin starts its XWayland (see $DIR/kwin.log)"; return 1; }
+    XLOCKS+=("${KWIN_X#:}")
+    wait_for 20 env DISPLAY="$KWIN_X" xdpyinfo || { fail "KWin's XWayland answers"; return 1; }
+    # The seat's pointer and keyboard for the whole run (see wlinput's "hold").
+    start "$DIR/wlinput-hold.log" env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" \
+        -s 1280x1024 move 1279 1023 hold
+    if wait_for 10 kwin_composites; then
+        echo "# $ENV: KWin composites ($(grep -m1 'OpenGL renderer string' "$DIR/kwin.log" | sed 's/.*: *//'))"
+    fi
+    sleep 1
+}
+
+# As in Plasma's Wayland session: both displays are there; the game picks X11.
+env_kwin_xwayland() {
+    start_kwin_wayland || return
+    INPUT=wl GEOM=x11 SHOT=kwin GAME_DISPLAY=$KWIN_X
+    GAME_ENV=(DISPLAY="$KWIN_X" WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT"
+        DBUS_SESSION_BUS_ADDRESS="$BUS" "${PLASMA_ENV[@]}")
+    run_checks
+}
+
+env_kwin_wayland() {
+    start_kwin_wayland || return
+    INPUT=wl GEOM=pixels SHOT=kwin
+    GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT"
+        DBUS_SESSION_BUS_ADDRESS="$BUS" "${PLASMA_ENV[@]}")
+    run_checks
+    check_missing_plugin
+}
 
 # ---------------------------------------------------------------------------------------------
 started=$SECONDS
