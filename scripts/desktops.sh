@@ -177,7 +177,7 @@ start_xvfb() { # start_xvfb [WxH]
         # -noreset: a server that resets when its last client (the probe below) leaves refuses
         # connections for that moment.
         start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset
-        XD=:$n
+        XD=:$n DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=$n
         wait_for 10 env DISPLAY="$XD" xdpyinfo && return 0
         kill -TERM -- "-${PGIDS[-1]}" 2>/dev/null # another server took it meanwhile
     done
@@ -657,6 +657,42 @@ check_missing_plugin() {
     fi
 }
 
+# The display going away under the running game (its X server or its compositor killed, as a
+# session can end): the choice made before, German from the menus, is in the settings file, and
+# the game ends at once with status 1. The last check of an environment: its display is gone.
+check_display_loss() {
+    start_game loss
+    local ox="" end=$((SECONDS + 20))
+    until ox=$(window_origin) || [ $SECONDS -ge $end ]; do sleep 0.3; done
+    if [ -z "$ox" ]; then
+        fail "the display's end saves the settings (no window; see $DIR/game-loss.log)"
+        stop_game
+        return
+    fi
+    sleep 1.5 # the first paint
+    read -r OX OY <<<"$(window_origin)"
+    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495)) # the keyboard to the window
+    keys alt+o Down Right Down Down Return
+    sleep 1
+    kill -KILL -- "-$DISPLAY_SERVER" 2>/dev/null
+    [ -n "${DISPLAY_LOCK:-}" ] && XLOCKS+=("$DISPLAY_LOCK") # an X server killed leaves its lock
+    end=$((SECONDS + 10))
+    while kill -0 "$GAME_PID" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.1; done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        fail "the display's end saves the settings (the game still runs 10 s after)"
+        stop_game
+        return
+    fi
+    wait "$GAME_PID"
+    local status=$? ini=$DIR/home-loss/.config/VeskSol/VeskSol.ini
+    GAME_PID=
+    if [ $status -eq 1 ] && grep -qx 'Language=DE' "$ini" 2>/dev/null; then
+        pass "the display's end saves the settings (status 1, Language=DE; $(grep -c = "$ini") settings)"
+    else
+        fail "the display's end saves the settings (status $status; $({ tr '\n' ' ' <"$ini"; } 2>/dev/null || echo no settings file))"
+    fi
+}
+
 # ---------------------------------------------------------------------------------------------
 # The environments.
 
@@ -691,6 +727,7 @@ start_mutter_nested() {
     start "$DIR/mutter.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" \
         MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 \
         dbus-run-session -- mutter --nested --wayland-display "$WL_DISPLAY" --sm-disable
+    DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=
     if ! wait_for 20 bash -c "test -S '$RT/$WL_DISPLAY' && grep -q 'Using public X11 display' '$DIR/mutter.log'"; then
         fail "mutter starts nested (see $DIR/mutter.log)"
         return 1
@@ -722,6 +759,7 @@ env_mutter_wayland() {
     GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
     run_checks
     check_missing_plugin
+    check_display_loss
 }
 
 # sway headless, run as an unprivileged user (it refuses root).
@@ -746,6 +784,7 @@ EOF
     [ "$(id -u)" -eq 0 ] && run=(runuser -u "$user" --)
     start "$DIR/sway.log" "${run[@]}" env -i PATH=/usr/bin:/bin HOME="$DIR" XDG_RUNTIME_DIR="$RT" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DIR/sway.config"
+    DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=
     if ! wait_for 20 test -s "$RT/displays"; then
         fail "sway starts headless (see $DIR/sway.log)"
         return 1
@@ -780,6 +819,7 @@ env_sway_wayland() {
     GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
     run_checks
     check_missing_plugin
+    check_display_loss
 }
 
 # KDE Plasma's X11 session (Debian 12's Plasma 5.27): KWin as the window manager and compositor
@@ -827,6 +867,7 @@ env_kwin_x11() { # env_kwin_x11 [SCALE_MILLI WxH]
     GAME_ENV=(DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" DBUS_SESSION_BUS_ADDRESS="$BUS" XDG_SESSION_TYPE=x11
         "${PLASMA_ENV[@]}" "${scaling[@]}")
     run_checks
+    [ "$scale" -eq 1000 ] && check_display_loss
 }
 env_kwin_x11_125() { env_kwin_x11 1250 1920x1080; }
 env_kwin_x11_150() { env_kwin_x11 1500 2560x1440; }
@@ -872,6 +913,7 @@ start_kwin_wayland() {
         "$DIR/kwin_wayland" --virtual --width 1280 --height 1024 --socket "$WL_DISPLAY" --xwayland \
         --no-lockscreen --no-global-shortcuts
     local kwin=${PGIDS[-1]}
+    DISPLAY_SERVER=$kwin DISPLAY_LOCK=
     if ! wait_for 20 test -S "$RT/$WL_DISPLAY"; then
         fail "KWin starts on Wayland (see $DIR/kwin.log)"
         return 1
@@ -908,6 +950,7 @@ env_kwin_wayland() {
         DBUS_SESSION_BUS_ADDRESS="$BUS" "${PLASMA_ENV[@]}")
     run_checks
     check_missing_plugin
+    check_display_loss
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -923,6 +966,7 @@ for ENV in "${envs[@]}"; do
     GAME_USER=
     WANT_SHELL=
     SCALE_MILLI=1000
+    DISPLAY_LOCK=
     "env_${ENV//-/_}"
     stop_all
     echo "# $ENV: $((SECONDS - t0)) s"
