@@ -146,7 +146,7 @@ stop_all() {
     # A compositor killed before it could clean up leaves its X display's lock and socket.
     for n in "${XLOCKS[@]}"; do
         local owner
-        owner=$({ tr -d ' ' <"/tmp/.X$n-lock"; } 2>/dev/null)
+        owner=$({ tr -dc '0-9' <"/tmp/.X$n-lock"; } 2>/dev/null)
         if [ -n "$owner" ] && ! kill -0 "$owner" 2>/dev/null; then
             rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
         fi

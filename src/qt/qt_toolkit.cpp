@@ -26,6 +26,7 @@
 #include "qt/help_browser.h"
 #include "qt/layout_window.h"
 #include "qt/main_window.h"
+#include "qt/menu_press_watch.h"
 #include "qt/program_end.h"
 #include "qt/window_icon.h"
 #include "shell/startup.h"
@@ -72,6 +73,7 @@ void QtToolkit::LoadMainWindow(const MenuTree& menus) {
     help_.reset();
     window_ = std::make_unique<MainWindow>(*game_, menus);
     new DeviceScaleWatch(*game_, *window_, *window_->Board());  // the window owns it
+    if (OnXWayland(QGuiApplication::platformName())) MenuPressWatch::Watch(*window_);
 }
 
 void QtToolkit::MoveWindow(int left, int top, int width, int height) {
