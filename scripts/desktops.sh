@@ -675,10 +675,9 @@ check_display_loss() {
     keys alt+o Down Right Down Down Return
     sleep 1
     kill -KILL -- "-$DISPLAY_SERVER" 2>/dev/null
+    { wait "$DISPLAY_SERVER"; } 2>/dev/null # without the shell's word on its death
     [ -n "${DISPLAY_LOCK:-}" ] && XLOCKS+=("$DISPLAY_LOCK") # an X server killed leaves its lock
-    end=$((SECONDS + 10))
-    while kill -0 "$GAME_PID" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.1; done
-    if kill -0 "$GAME_PID" 2>/dev/null; then
+    if ! wait_for 10 bash -c "! kill -0 $GAME_PID"; then
         fail "the display's end saves the settings (the game still runs 10 s after)"
         stop_game
         return

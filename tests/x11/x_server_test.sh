@@ -126,9 +126,7 @@ display_loss() {
     [ "$case" = sigterm ] && kill -TERM "$GPID"
     kill_x_server
     # The end must not hang: at most 10 s.
-    local end=$((SECONDS + 10))
-    while kill -0 "$GPID" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.1; done
-    if kill -0 "$GPID" 2>/dev/null; then
+    if ! wait_for 10 bash -c "! kill -0 $GPID"; then
         fail "loss-$case: the game still runs 10 s after its X server was killed"
         stop_both
         return
