@@ -455,7 +455,7 @@ run_checks() {
         for c in "a menu item chosen with the mouse runs" "a stock press draws a card" \
             "the board drag follows the pointer" \
             "File menu opens under its title" "Ctrl+N after Alt+O, Escape, Escape" \
-            "Ctrl+Z after Alt+F, Escape, Escape"; do
+            "Ctrl+Z after Alt+F, Escape, Escape" "the game's keys after Alt, Escape"; do
             fail "$c (not run: no window)"
         done
         stop_game
@@ -622,7 +622,41 @@ run_checks() {
     else
         fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (the move stays: $back pixels differ)"
     fi
+    [[ $ENV == mutter-* ]] && check_keys_after_menu_bar
     stop_game
+}
+
+# Whether the game's window is minimized: iconic on X11, gone from the screen where the board is
+# found by its pixels.
+game_minimized() {
+    case "$GEOM" in
+    x11) xgame xprop -id "$(xgame xdotool search --name '^Talvira Solitaire' | head -1)" WM_STATE |
+        grep -q Iconic ;;
+    pixels) ! window_origin ;;
+    *) return 2 ;;
+    esac
+}
+
+# The game's own keys once the menu bar is left from the keyboard (Alt, then Escape): the phrase
+# that hides the Debug menu reaches the game, without opening the menus whose access keys are among
+# its letters, and so does Escape, which minimizes the window.
+check_keys_after_menu_bar() {
+    read -r OX OY <<<"$(window_origin)"
+    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    shot "$DIR/keys-before.png"
+    keys alt Escape
+    type_text "close the tools"
+    local bar below
+    bar=$(wait_change "$DIR/keys-before.png" "$DIR/keys-after.png" 50 646 $((MENU_BAR - 2)) "$OX" $((OY + 1)))
+    below=$(differ "$DIR/keys-before.png" "$DIR/keys-after.png" 646 200 "$OX" $((OY + MENU_BAR)))
+    keys Escape
+    local gone=no
+    wait_for 5 game_minimized && gone=yes
+    if [ "${bar:-0}" -ge 50 ] && [ "${below:-1}" -eq 0 ] && [ $gone = yes ]; then
+        pass "the game's keys after Alt, Escape: the typed phrase hid the Debug menu, Escape minimized"
+    else
+        fail "the game's keys after Alt, Escape (menu bar: ${bar:-?} pixels changed, below it: ${below:-?}; minimized: $gone)"
+    fi
 }
 
 # On Wayland without Qt's Wayland platform plugin and without X11: one clear line, status 1.

@@ -24,6 +24,11 @@ enum class MsgButtons {
 };
 enum class MsgIcon { None, Question, Exclamation };
 enum class MsgResult { Ok, Yes, No };
+// The captions of a box's Yes and No buttons, in the language of its text ("&" marks the access
+// key). Left empty, the toolkit's own show.
+struct YesNoCaptions {
+    std::string Yes, No;
+};
 
 enum class SoundMode {
     Async,      // returns at once; a new clip cuts the one playing
@@ -97,7 +102,8 @@ class Toolkit {
 
     // Modal message box; an empty title means the application's title.
     virtual MsgResult MessageBox(const std::string& text, const std::string& title,
-                                 MsgButtons buttons, MsgIcon icon) = 0;
+                                 MsgButtons buttons, MsgIcon icon,
+                                 const YesNoCaptions& captions = {}) = 0;
     // Opens the application's help, as the F1 key does.
     virtual void OpenHelp() = 0;
     // Shows the layout dialog modally, owned by the main window and centred on it; returns once

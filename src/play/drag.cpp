@@ -151,9 +151,9 @@ void EndGesture(Game& g) {
 }
 
 MsgResult AskQuestion(Game& g, const std::string& text, const std::string& title,
-                      MsgButtons buttons) {
+                      MsgButtons buttons, const YesNoCaptions& captions) {
     EndGesture(g);
-    return g.tk.MessageBox(text, title, buttons, MsgIcon::Question);
+    return g.tk.MessageBox(text, title, buttons, MsgIcon::Question, captions);
 }
 
 }  // namespace vesk

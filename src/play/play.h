@@ -78,7 +78,7 @@ void EndGesture(Game& g);
 // Asks a question in a modal box. The box takes the pointer, so the release of a gesture in
 // progress would never arrive: the gesture is ended first.
 MsgResult AskQuestion(Game& g, const std::string& text, const std::string& title,
-                      MsgButtons buttons);
+                      MsgButtons buttons, const YesNoCaptions& captions = {});
 
 bool DropOnTableau(Game& g, int x, int y);
 bool DropOnFoundation(Game& g, int x, int y);

@@ -48,6 +48,10 @@ int ButtonBits(Qt::MouseButtons buttons) {
 BoardWidget::BoardWidget(Game& game, QWidget* parent) : QWidget(parent), g(game) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The board holds the window's keyboard focus, so the menu bar has a widget to give the
+    // keyboard back to when it is left, and a click on the board takes the keyboard back from it.
+    // The keys themselves go on to the window (MainWindow::keyPressEvent).
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void BoardWidget::Mark(int x, int y, int w, int h) {
@@ -173,6 +177,9 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     RunPointerHandler(
         event, [&] { MouseUp(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
 }
+
+void BoardWidget::focusInEvent(QFocusEvent* /*event*/) {}
+void BoardWidget::focusOutEvent(QFocusEvent* /*event*/) {}
 
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a left double-click arrives only here and is the DblClick event, not

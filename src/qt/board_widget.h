@@ -35,6 +35,10 @@ class BoardWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The board shows no sign of the keyboard focus: gaining or losing it repaints nothing (a
+    // repaint the game did not ask for shows blank while paused).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // True when this paint goes to the window, not to grab() or render().

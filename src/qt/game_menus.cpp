@@ -43,6 +43,7 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
         entry.Action = entry.Menu->menuAction();
         if (topLevel) {
             bar_->addMenu(entry.Menu);
+            topLevel_.push_back(entry.Action);
             // A top-level menu's Click runs as it opens, before its items show.
             const std::string name = item.Name;
             connect(entry.Menu, &QMenu::aboutToShow, this, [this, name] { onClick_(name, -1); });
@@ -55,7 +56,7 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
         entry.Action->setSeparator(item.IsSeparator());
         parent->insertAction(before, entry.Action);
         const Key key{item.Name, item.Index};
-        if (!item.Shortcut.empty()) AddShortcut(entry.Action, key, item.Shortcut);
+        if (!item.Shortcut.empty()) AddShortcut(entry, key);
         connect(entry.Action, &QAction::triggered, this, [this, key] {
             // Check marks belong to the game: undo Qt's own toggle before reporting the click.
             auto it = entries_.find(key);
@@ -68,46 +69,77 @@ void GameMenus::Create(const MenuItem& item, bool hasChildren, QAction* before) 
     Apply(it->second);
 }
 
-void GameMenus::AddShortcut(QAction* action, const Key& key, const std::string& shortcut) {
-    // A command's key runs it whatever state its item last showed (the game refreshes Undo's
-    // only when the File menu opens), and Qt ignores the shortcut of a disabled action: so the
-    // window owns the key. The action must not hold it too: while the menu bar keeps the
-    // keyboard (after Alt, or Escape out of a menu) both would be live, and Qt runs neither of
-    // two shortcuts on one key. The item shows the key in its text instead (see Apply).
-    const QKeySequence keys(QString::fromStdString(shortcut), QKeySequence::PortableText);
-    auto* windowShortcut = new QShortcut(keys, bar_->window());
-    windowShortcut->setObjectName(action->objectName() + "Shortcut");
-    connect(windowShortcut, &QShortcut::activated, this,
+void GameMenus::AddShortcut(Entry& entry, const Key& key) {
+    // The item holds its key, so the menu shows it in its column and screen readers read it as
+    // the item's key, apart from its name. Qt ignores the key of a greyed item, but the key runs
+    // its command whatever state the item last showed (the game refreshes Undo's only when the
+    // File menu opens): while the item is greyed, the window holds the key instead. Never both
+    // at once, or Qt would find two shortcuts on one key and run neither (see Apply).
+    const QKeySequence keys(QString::fromStdString(entry.Item.Shortcut),
+                            QKeySequence::PortableText);
+    entry.Action->setShortcut(keys);
+    entry.WindowKey = new QShortcut(keys, bar_->window());
+    entry.WindowKey->setObjectName(entry.Action->objectName() + "Shortcut");
+    connect(entry.WindowKey, &QShortcut::activated, this,
             [this, key] { onClick_(key.first, key.second); });
+}
+
+bool GameMenus::MenusAboveShown(const MenuItem& item) const {
+    for (std::string parent = item.Parent; !parent.empty();) {
+        auto it = entries_.find({parent, -1});
+        if (it == entries_.end() || !it->second.Item.Visible) return false;
+        parent = it->second.Item.Parent;
+    }
+    return true;
+}
+
+void GameMenus::ShowInBar(QAction* menu, bool shown) {
+    // A hidden top-level menu leaves the menu bar, and with it the accessibility tree and the
+    // menu bar's access keys: screen readers neither list it nor run its commands.
+    const QList<QAction*> inBar = bar_->actions();
+    if (shown == inBar.contains(menu)) return;
+    if (!shown) {
+        bar_->removeAction(menu);
+        return;
+    }
+    // Back at its place: before the first menu after it that is in the bar.
+    auto after = std::find(topLevel_.begin(), topLevel_.end(), menu);
+    auto next = std::find_if(after, topLevel_.end(), [&](QAction* other) {
+        return other != menu && inBar.contains(other);
+    });
+    bar_->insertAction(next == topLevel_.end() ? nullptr : *next, menu);
 }
 
 void GameMenus::Apply(Entry& entry) {
     const MenuItem& item = entry.Item;
     QAction* action = entry.Action;
-    if (!item.IsSeparator()) {
-        // A menu shows the text after a tab in its column of keys.
-        QString text = QString::fromUtf8(item.Caption.c_str());
-        if (!item.Shortcut.empty()) {
-            text += '\t' +
-                    QKeySequence(QString::fromStdString(item.Shortcut), QKeySequence::PortableText)
-                        .toString(QKeySequence::NativeText);
-        }
-        action->setText(text);
-    }
+    if (!item.IsSeparator()) action->setText(QString::fromUtf8(item.Caption.c_str()));
     if (entry.Menu == nullptr && !item.IsSeparator()) {
         // Only a checked item is checkable, so unchecked ones show no empty box.
         action->setCheckable(item.Checked);
         action->setChecked(item.Checked);
     }
-    action->setEnabled(item.Enabled);
+    // Nothing in a hidden menu can run, whoever asks: also not an item a screen reader reached
+    // while the menu was shown.
+    const bool reachable = MenusAboveShown(item);
+    action->setEnabled(item.Enabled && reachable);
     action->setVisible(item.Visible);
+    if (item.Parent.empty()) ShowInBar(action, item.Visible);
+    if (entry.WindowKey != nullptr) {
+        entry.WindowKey->setEnabled(reachable && item.Visible && !item.Enabled);
+    }
 }
 
 void GameMenus::Change(const MenuItem& item) {
     auto it = entries_.find({item.Name, item.Index});
     if (it == entries_.end()) return;
+    const bool shownBefore = it->second.Item.Visible;
     it->second.Item = item;
     Apply(it->second);
+    // A menu shown or hidden enables or disables everything in it.
+    if (it->second.Menu != nullptr && item.Visible != shownBefore) {
+        for (auto& [key, entry] : entries_) Apply(entry);
+    }
 }
 
 void GameMenus::Add(const MenuItem& item) {

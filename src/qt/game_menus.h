@@ -5,12 +5,14 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/menus.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QShortcut;
 
 namespace vesk {
 
@@ -34,18 +36,23 @@ class GameMenus : public QObject {
     using Key = std::pair<std::string, int>;
     struct Entry {
         MenuItem Item;
-        QAction* Action = nullptr;  // for a menu: its menuAction()
-        QMenu* Menu = nullptr;      // only for items that hold others
+        QAction* Action = nullptr;       // for a menu: its menuAction()
+        QMenu* Menu = nullptr;           // only for items that hold others
+        QShortcut* WindowKey = nullptr;  // the item's key while the item is greyed
     };
 
     void Create(const MenuItem& item, bool hasChildren, QAction* before);
-    void AddShortcut(QAction* action, const Key& key, const std::string& shortcut);
+    void AddShortcut(Entry& entry, const Key& key);
     QMenu* ParentMenu(const MenuItem& item) const;
-    static void Apply(Entry& entry);
+    // True when every menu that holds the item is shown.
+    bool MenusAboveShown(const MenuItem& item) const;
+    void ShowInBar(QAction* menu, bool shown);
+    void Apply(Entry& entry);
 
     QMenuBar* bar_;
     ClickHandler onClick_;
     std::map<Key, Entry> entries_;
+    std::vector<QAction*> topLevel_;  // the top-level menus in their order
 };
 
 }  // namespace vesk

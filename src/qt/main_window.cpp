@@ -1,19 +1,18 @@
 #include "qt/main_window.h"
 
 #include <QCloseEvent>
-#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
-#include <QWindow>
 
 #include "game.h"
 #include "qt/board_widget.h"
 #include "qt/game_menus.h"
 #include "qt/key_codes.h"
+#include "qt/paused_expose_watch.h"
 #include "qt/program_end.h"
 #include "shell/keyboard.h"
 #include "shell/startup.h"
@@ -39,6 +38,8 @@ MainWindow::MainWindow(Game& game, const MenuTree& menus) : g(game) {
 
     board_ = new BoardWidget(g, this);
     setCentralWidget(board_);
+    board_->setFocus();                        // the window's keys, whenever no menu holds them
+    new PausedExposeWatch(g, *this, *board_);  // the window owns it
 
     QStatusBar* status = statusBar();
     status->setObjectName("Status");
@@ -93,29 +94,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     RunGameHandler(g, [&] { KeyDown(g, code); });
     // F1 also opens the help, as the desktop's convention has it.
     if (code == kVirtualKeyF1) g.tk.OpenHelp();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (watchingExposes_ || windowHandle() == nullptr) return;
-    windowHandle()->installEventFilter(this);
-    watchingExposes_ = true;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The toolkit serves an uncovered or restored part of the window from its own copy of it,
-    // without a paint event. While paused the board must not show there: have that part
-    // painted anew, which leaves it blank (BoardWidget::paintEvent).
-    if (event->type() == QEvent::Expose && g.shell.Paused) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
-        QT_WARNING_POP
-        // The region is in the window's own pixels; the board sits below the menu bar.
-        const QRegion onBoard = exposed.translated(-board_->mapTo(this, QPoint(0, 0)));
-        board_->update(onBoard.isEmpty() ? QRegion(board_->rect()) : onBoard);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

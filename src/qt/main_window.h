@@ -32,8 +32,6 @@ class MainWindow : public QMainWindow {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Game& g;
@@ -41,7 +39,6 @@ class MainWindow : public QMainWindow {
     GameMenus* menus_ = nullptr;
     QTimer* timer_ = nullptr;
     QLabel* panels_[2] = {nullptr, nullptr};
-    bool watchingExposes_ = false;
 };
 
 }  // namespace vesk

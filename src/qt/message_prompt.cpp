@@ -58,6 +58,8 @@ MsgResult ShowMessageBox(QWidget* parent, const MessageRequest& request) {
         request.Buttons == MsgButtons::YesNoOnly
             ? std::make_unique<ButtonsOnlyBox>(icon, request.Title, request.Text, buttons, parent)
             : std::make_unique<QMessageBox>(icon, request.Title, request.Text, buttons, parent);
+    if (!request.YesText.isEmpty()) box->button(QMessageBox::Yes)->setText(request.YesText);
+    if (!request.NoText.isEmpty()) box->button(QMessageBox::No)->setText(request.NoText);
     box->setDefaultButton(QMessageBox::Yes);
     // Where No changes nothing, Escape and the close button answer it.
     if (request.Buttons == MsgButtons::YesNo) box->setEscapeButton(QMessageBox::No);

@@ -14,6 +14,7 @@ struct MessageRequest {
     QString Title;
     MsgButtons Buttons = MsgButtons::Ok;
     MsgIcon Icon = MsgIcon::None;
+    QString YesText, NoText;  // the Yes and No buttons' captions; empty: Qt's own
 };
 
 using MessagePrompt = std::function<MsgResult(QWidget* parent, const MessageRequest& request)>;

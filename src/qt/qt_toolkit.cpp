@@ -178,12 +178,14 @@ void QtToolkit::SetTimerEnabled(bool enabled) {
 }
 
 MsgResult QtToolkit::MessageBox(const std::string& text, const std::string& title,
-                                MsgButtons buttons, MsgIcon icon) {
+                                MsgButtons buttons, MsgIcon icon, const YesNoCaptions& captions) {
     MessageRequest request;
     request.Text = FromUtf8(text);
     request.Title = title.empty() ? QString::fromUtf8(kApplicationTitle) : FromUtf8(title);
     request.Buttons = buttons;
     request.Icon = icon;
+    request.YesText = FromUtf8(captions.Yes);
+    request.NoText = FromUtf8(captions.No);
     UpdateWindow();  // the board as the handler left it stays in view behind the box
     QWidget* parent = window_ && window_->isVisible() ? window_.get() : nullptr;
     return messagePrompt ? messagePrompt(parent, request) : ShowMessageBox(parent, request);

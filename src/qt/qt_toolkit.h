@@ -61,7 +61,7 @@ class QtToolkit : public Toolkit {
     void SetTimerEnabled(bool enabled) override;
 
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
-                         MsgIcon icon) override;
+                         MsgIcon icon, const YesNoCaptions& captions = {}) override;
     void OpenHelp() override;
     void ShowLayoutDialog(LayoutDialog& dialog) override;
 

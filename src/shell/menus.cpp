@@ -245,8 +245,11 @@ void ApplyMenuCaptions(Game& g) {
 }
 
 void NewGameCommand(Game& g) {
+    // The question and its buttons speak the current language; the game's other boxes are English.
+    const Strings& text = g.shell.Text;
     const MsgResult answer =
-        AskQuestion(g, g.shell.Text.NewGameQuestion, g.shell.Text.NewGameTitle, MsgButtons::YesNo);
+        AskQuestion(g, text.NewGameQuestion, text.NewGameTitle, MsgButtons::YesNo,
+                    {text.YesButtonText, text.NoButtonText});
     if (answer == MsgResult::Yes) NewGame(g, DeckOrder::Shuffled);
 }
 

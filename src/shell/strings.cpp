@@ -40,6 +40,8 @@ Strings EnglishStrings() {
     s.IndexText = "Index";
     s.NewGameTitle = "Start New Game?";
     s.NewGameQuestion = "This will end the current game. Do you wish to continue?";
+    s.YesButtonText = "&Yes";
+    s.NoButtonText = "&No";
     s.HelpTitleText = "Talvira Solitaire Help";
     return s;
 }
@@ -78,6 +80,8 @@ Strings GermanStrings() {
     s.IndexText = "Inhalt";
     s.NewGameTitle = "Neues Spiel starten?";
     s.NewGameQuestion = "Dies beendet das laufande Spiel. Sind Sie sicher?";
+    s.YesButtonText = "&Ja";
+    s.NoButtonText = "&Nein";
     s.HelpTitleText = "Talvira Patience Hilfe";
     return s;
 }
@@ -116,6 +120,8 @@ Strings NorwegianStrings() {
     s.IndexText = "Innhold";
     s.NewGameTitle = "Nytt Spill?";
     s.NewGameQuestion = "Dette vil avslutte gjeldende spill. Vil du fortsette?";
+    s.YesButtonText = "&Ja";
+    s.NoButtonText = "&Nei";
     s.HelpTitleText = "Talvira Kabal Hjelp";
     return s;
 }

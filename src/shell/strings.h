@@ -13,6 +13,7 @@ struct Strings {
         BackgroundItemPrefix, SoundsMenuText, MoveSoundMenuText, MoveSoundItemPrefix,
         GoalSoundMenuText, GoalSoundItemPrefix, PlaySoundsText, RulesMenuText, DrawMenuText,
         DrawOneText, DrawThreeText, AboutText, IndexText, NewGameTitle, NewGameQuestion,
+        YesButtonText, NoButtonText,  // the buttons of the new-game question
         HelpTitleText;
 };
 

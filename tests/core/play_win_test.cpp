@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "play/new_game.h"
+#include "shell/strings.h"
 #include "support/play_fixture.h"
 
 namespace vesk::test {
@@ -35,7 +36,9 @@ struct WinTest : ::testing::Test, PlayTable {
 };
 
 TEST_F(WinTest, LastCardUpCelebratesThenYesDealsAFreshShuffledGame) {
-    tk.tickStep = 1000;  // the 30 s pass in about thirty frames
+    tk.tickStep = 1000;          // the 30 s pass in about thirty frames
+    g.settings.Language = "DE";  // the question and its buttons stay English all the same
+    LoadLanguageStrings(g);
     SendLastCardUp();
 
     // Fanfare first, waited for; then the loop, stopped at the end.
@@ -54,6 +57,8 @@ TEST_F(WinTest, LastCardUpCelebratesThenYesDealsAFreshShuffledGame) {
     EXPECT_EQ(tk.messageBoxes[0].Title, "New Game?");
     EXPECT_EQ(tk.messageBoxes[0].Buttons, MsgButtons::YesNoOnly);
     EXPECT_EQ(tk.messageBoxes[0].Icon, MsgIcon::Question);
+    EXPECT_EQ(tk.messageBoxes[0].Captions.Yes, "");  // the toolkit's own, in English
+    EXPECT_EQ(tk.messageBoxes[0].Captions.No, "");
 
     // A fresh deal of a shuffled deck, shown.
     for (int c = FirstColumn; c <= LastColumn; ++c) EXPECT_EQ(pile(c).Count, c);

@@ -98,13 +98,33 @@ TEST_F(MenusTest, SwitchingLanguageRecaptionsMenusAndTitleAtOnce) {
     EXPECT_EQ(tk.settingsWrites, 0);
 }
 
-TEST_F(MenusTest, NewGameBoxSpeaksTheCurrentLanguage) {
-    MenuClick(g, mnuOptionsLanguageGerman);
-    tk.answers = {MsgResult::No};
-    MenuClick(g, mnuFileNewgame);
-    ASSERT_EQ(tk.messageBoxes.size(), 1u);
-    EXPECT_EQ(tk.messageBoxes[0].Title, "Neues Spiel starten?");
-    EXPECT_EQ(tk.messageBoxes[0].Text, "Dies beendet das laufande Spiel. Sind Sie sicher?");
+TEST_F(MenusTest, NewGameBoxSpeaksTheCurrentLanguageButtonsIncluded) {
+    const struct {
+        const char* item;
+        const char* title;
+        const char* text;
+        const char* yes;
+        const char* no;
+    } cases[] = {
+        {mnuOptionsLanguageGerman, "Neues Spiel starten?",
+         "Dies beendet das laufande Spiel. Sind Sie sicher?", "&Ja", "&Nein"},
+        {mnuOptionsLanguageNorwegian, "Nytt Spill?",
+         "Dette vil avslutte gjeldende spill. Vil du fortsette?", "&Ja", "&Nei"},
+        {mnuOptionsLanguageEnglish, "Start New Game?",
+         "This will end the current game. Do you wish to continue?", "&Yes", "&No"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        MenuClick(g, c.item);
+        tk.messageBoxes.clear();
+        tk.answers = {MsgResult::No};
+        MenuClick(g, mnuFileNewgame);
+        ASSERT_EQ(tk.messageBoxes.size(), 1u);
+        EXPECT_EQ(tk.messageBoxes[0].Title, c.title);
+        EXPECT_EQ(tk.messageBoxes[0].Text, c.text);
+        EXPECT_EQ(tk.messageBoxes[0].Captions.Yes, c.yes);
+        EXPECT_EQ(tk.messageBoxes[0].Captions.No, c.no);
+    }
 }
 
 TEST_F(MenusTest, OpeningOptionsChecksExactlyTheCurrentChoices) {

@@ -141,6 +141,7 @@ class EndSignalTest : public QObject {
             inTheLoop = QApplication::activeModalWidget() != nullptr || !g().play.AnimationDone;
         };
         g().settings.Language = "DE";
+        game->RevealDebugMenu();  // for Win Game
         SignalDuring(item.toLatin1().constData(), SIGTERM);
         QCOMPARE(game->programEnds, 1);
         QVERIFY(inTheLoop);

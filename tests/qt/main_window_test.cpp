@@ -1,11 +1,16 @@
 // The real program's main window, started through the game's Main, driven with synthetic input.
 #include "qt/main_window.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -133,15 +138,8 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsDefsndSnd, 0)));
         QVERIFY(Find<QAction>(ArrayItemName(mnuOptionsSoundsGoalsndSnd, 0)));
         QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&File"));
-        // The items show their keys; the window alone holds them, so no key is registered twice.
-        QCOMPARE(Find<QAction>(mnuFileNewgame)->text(), QString("&New Game\tCtrl+N"));
-        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString("&Undo\tCtrl+Z"));
-        for (QAction* action : w()->findChildren<QAction*>()) {
-            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
-        }
-        QCOMPARE(Find<QShortcut>(QString(mnuFileNewgame) + "Shortcut")->key(),
-                 QKeySequence("Ctrl+N"));
-        QCOMPARE(Find<QShortcut>(QString(mnuFileUndo) + "Shortcut")->key(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(Find<QAction>(mnuFileNewgame)->text(), QString("&New Game"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString("&Undo"));
         QVERIFY(Find<QAction>(mnuFile_Sep01)->isSeparator());
         QVERIFY(!Find<QMenu>(mnuTopDebug)->menuAction()->isVisible());
 
@@ -154,6 +152,85 @@ class MainWindowTest : public QObject, public test::QtGame {
             QCOMPARE(items[i]->objectName(), ArrayItemName(mnuOptionsSoundsDefsndSnd, i));
             QCOMPARE(items[i]->text(), QString("Sound %1").arg(i + 1));
         }
+    }
+
+    // A key is held by one owner at a time, so Qt never finds two shortcuts on it: the item
+    // while it is enabled (it then shows the key and tells it to screen readers), the window
+    // while the item is greyed (the key runs its command whatever state the menu last showed).
+    void eachKeyIsHeldByTheItemOrByTheWindowNeverBoth() {
+        for (const char* name : {mnuFileNewgame, mnuFileUndo}) {
+            QAction* item = Find<QAction>(name);
+            auto* windowKey = Find<QShortcut>(QString(name) + "Shortcut");
+            QVERIFY(windowKey);
+            QCOMPARE(windowKey->key(), item->shortcut());
+            for (bool enabled : {false, true, false}) {
+                SetMenuEnabled(*g, name, -1, enabled);
+                QCOMPARE(item->isEnabled(), enabled);
+                QCOMPARE(windowKey->isEnabled(), !enabled);
+            }
+        }
+        QCOMPARE(Find<QAction>(mnuFileNewgame)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->shortcut(), QKeySequence("Ctrl+Z"));
+    }
+
+    // What a screen reader reads of a menu item: its caption without the access key's mark, and
+    // its key apart from it; a look-up by the caption finds the item. The menu still shows the
+    // key in its column.
+    void menuItemsTellScreenReadersTheirCaptionAndTheirKey_data() {
+        QTest::addColumn<QString>("language");  // the command of the language
+        QTest::addColumn<QString>("newGame");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("English") << QString(mnuOptionsLanguageEnglish) << "New Game"
+                                 << "Undo";
+        QTest::newRow("German") << QString(mnuOptionsLanguageGerman) << "Neues Spiel"
+                                << QString::fromUtf8("Rückgängig");
+        QTest::newRow("Norwegian")
+            << QString(mnuOptionsLanguageNorwegian) << "Nytt Spill" << QString::fromUtf8("Angre");
+    }
+
+    void menuItemsTellScreenReadersTheirCaptionAndTheirKey() {
+        QFETCH(QString, language);
+        QFETCH(QString, newGame);
+        QFETCH(QString, undo);
+        Find<QAction>(language)->trigger();
+        QAccessibleInterface* file = QAccessible::queryAccessibleInterface(Find<QMenu>(mnuTopFile));
+        QVERIFY(file);
+        const auto named = [file](const QString& name) -> QAccessibleInterface* {
+            for (int i = 0; i < file->childCount(); ++i) {
+                if (file->child(i)->text(QAccessible::Name) == name) return file->child(i);
+            }
+            return nullptr;
+        };
+        const struct {
+            QString name;
+            const char* item;
+            const char* key;
+        } items[] = {{newGame, mnuFileNewgame, "Ctrl+N"}, {undo, mnuFileUndo, "Ctrl+Z"}};
+        for (const auto& expected : items) {
+            QAccessibleInterface* item = named(expected.name);
+            QVERIFY2(item, qPrintable(expected.name));
+            QCOMPARE(item->object(), Find<QAction>(expected.item));
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->text(QAccessible::Accelerator), QString(expected.key));
+        }
+
+        // The key's column: text right of the caption in New Game's row, none in Exit's.
+        QVERIFY(QtGame::OpenTopMenu(mnuTopFile));
+        QMenu* menu = Find<QMenu>(mnuTopFile);
+        const QImage shown = menu->grab().toImage();
+        const auto inkRightOfCaptions = [&](const char* name) {
+            const QRect row = menu->actionGeometry(Find<QAction>(name));
+            int ink = 0;
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                for (int x = row.left() + row.width() * 3 / 5; x <= row.right(); ++x) {
+                    ink += qGray(shown.pixel(x, y)) < 128;
+                }
+            }
+            return ink;
+        };
+        QVERIFY(inkRightOfCaptions(mnuFileNewgame) > 10);
+        QCOMPARE(inkRightOfCaptions(mnuFileExit), 0);
+        menu->hide();
     }
 
     void openingFileMenuDisablesUndoAtStart() {
@@ -187,7 +264,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     void languageChangeRenamesMenusAndTitle() {
         Find<QAction>(mnuOptionsLanguageGerman)->trigger();
         QCOMPARE(Find<QMenu>(mnuTopFile)->title(), QString("&Datei"));
-        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString::fromUtf8("&Rückgängig\tCtrl+Z"));
+        QCOMPARE(Find<QAction>(mnuFileUndo)->text(), QString::fromUtf8("&Rückgängig"));
         QCOMPARE(w()->windowTitle(), QString("Talvira Patience 1.01"));
     }
 
@@ -207,7 +284,53 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(PileContents(*g) != before);  // a fresh shuffle
     }
 
+    // The new-game question's buttons speak the game's language, to the eye and to screen
+    // readers, and their access keys answer them.
+    void newGameQuestionButtonsSpeakTheGamesLanguage_data() {
+        QTest::addColumn<QString>("language");  // the command of the language
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("English") << QString(mnuOptionsLanguageEnglish)
+                                 << QStringList{"&Yes", "&No"};
+        QTest::newRow("German") << QString(mnuOptionsLanguageGerman) << QStringList{"&Ja", "&Nein"};
+        QTest::newRow("Norwegian")
+            << QString(mnuOptionsLanguageNorwegian) << QStringList{"&Ja", "&Nei"};
+    }
+
+    void newGameQuestionButtonsSpeakTheGamesLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, captions);
+        Find<QAction>(language)->trigger();
+        QtToolkit::messagePrompt = nullptr;  // the real box
+        QStringList shown, read;
+        int ticksSinceKey = -1;
+        QTimer answer;  // reads the box once it is up, then presses No's access key
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            if (ticksSinceKey >= 0) {
+                // The key did nothing: answer by the button so the test goes on.
+                if (++ticksSinceKey == 200) box->button(QMessageBox::No)->click();
+                return;
+            }
+            for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
+                shown << box->button(which)->text();
+                read << QAccessible::queryAccessibleInterface(box->button(which))
+                            ->text(QAccessible::Name);
+            }
+            ticksSinceKey = 0;
+            QTest::keyClick(box, Qt::Key_N);  // No's access key in all three languages
+        });
+        answer.start(10);
+        const auto deal = PileContents(*g);
+        QTest::keyClick(w()->windowHandle(), Qt::Key_N, Qt::ControlModifier);  // until answered
+        QCOMPARE(shown, captions);
+        QCOMPARE(read, QStringList({captions[0].mid(1), captions[1].mid(1)}));
+        QVERIFY(ticksSinceKey < 200);  // the access key answered
+        QVERIFY(PileContents(*g) == deal);
+    }
+
     void ctrlZUndoesEvenAfterTheFileMenuShowedUndoGreyed() {
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
         OpenTopMenu(mnuTopFile);
         QVERIFY(!Find<QAction>(mnuFileUndo)->isEnabled());  // nothing to undo yet
@@ -245,7 +368,8 @@ class MainWindowTest : public QObject, public test::QtGame {
 
     void ctrlNAndCtrlZWorkAfterKeyboardUseOfTheMenus() {
         QFETCH(QList<int>, keys);
-        for (char c : QByteArray("reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
+        QTest::failOnWarning(QRegularExpression("Ambiguous"));
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
         const Pile& column = g->model.Piles[FirstColumn];
         const Pile& foundation = g->model.Piles[FirstFoundation];
@@ -274,7 +398,64 @@ class MainWindowTest : public QObject, public test::QtGame {
         QCOMPARE(prompts[0].Title, QString("Start New Game?"));
     }
 
+    // Once no menu is open, the game's own keys reach it again, whatever closed the menus. Every
+    // key goes where the application routes it (to an open menu, else the focus), as a real
+    // keyboard's would: a menu bar left holding the keyboard takes Escape and opens its menus on
+    // the letters of their access keys.
+    void gameKeysReachTheGameOnceNoMenuIsOpen_data() {
+        QTest::addColumn<QList<int>>("keys");  // key | modifiers
+        QTest::addColumn<bool>("clickBoard");  // then a click on the empty board
+        const int alt = int(Qt::AltModifier);
+        QTest::newRow("Alt, Escape") << QList<int>{Qt::Key_Alt, Qt::Key_Escape} << false;
+        QTest::newRow("Alt, Alt") << QList<int>{Qt::Key_Alt, Qt::Key_Alt} << false;
+        QTest::newRow("Alt+F, Escape, Escape")
+            << QList<int>{Qt::Key_F | alt, Qt::Key_Escape, Qt::Key_Escape} << false;
+        QTest::newRow("Alt+O, Right, Escape, Escape")
+            << QList<int>{Qt::Key_O | alt, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Escape} << false;
+        QTest::newRow("Alt, a click on the board") << QList<int>{Qt::Key_Alt} << true;
+        QTest::newRow("Alt+F, a click on the board") << QList<int>{Qt::Key_F | alt} << true;
+        QTest::newRow("Alt+D, Down, Return: a command chosen by keyboard")
+            << QList<int>{Qt::Key_D | alt, Qt::Key_Down, Qt::Key_Return} << false;
+    }
+
+    void gameKeysReachTheGameOnceNoMenuIsOpen() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, clickBoard);
+        QTest::failOnWarning(QRegularExpression("Ambiguous"));
+        QWindow* window = w()->windowHandle();
+        RevealDebugMenu();
+        QVERIFY(g->settings.DebugMode);
+
+        for (int key : keys) {
+            QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        }
+        if (clickBoard) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, OnWindow(20, g->render.BoardHeight - 20));
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!w()->menuBar()->activeAction());  // no title lit: the menu bar is left
+
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(!g->shell.Paused);
+        // The phrase's letters include access keys of the menus (o, h, f was Alt+F's).
+        for (char c : QByteArray("close the tools")) QTest::keyClick(window, c);
+        QVERIFY(!g->settings.DebugMode);
+        // Arrows, Return and Tab, which the menu bar or the focus chain would use for
+        // themselves, reach the game as well.
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Tab})
+            QTest::keyClick(window, key);
+        QCOMPARE(QByteArray::fromStdString(g->shell.TypedKeys), QByteArray("\x25\r\t"));
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(w()->isMinimized());
+    }
+
     void ctrlNAndCtrlZWorkWhilePausedAndCtrlNDuringADrag() {
+        QTest::failOnWarning(QRegularExpression("Ambiguous"));
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();
         const Pile& column = g->model.Piles[FirstColumn];
         const Pile& foundation = g->model.Piles[FirstFoundation];
@@ -436,6 +617,7 @@ class MainWindowTest : public QObject, public test::QtGame {
 
     // However many rectangles an event's handler marks, the window is painted once for it.
     void oneScreenUpdatePerEvent() {
+        RevealDebugMenu();
         Find<QAction>(mnuDebugNoshuffle)->trigger();  // column 1 holds the ace of suit 0
         QTest::qWait(50);                             // let the deal's paint land
         int paints = 0;
@@ -507,6 +689,153 @@ class MainWindowTest : public QObject, public test::QtGame {
         QTRY_COMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
         QApplication::sendEvent(w()->windowHandle(), &expose);
         QCOMPARE(ScreenBoard().pixel(covered), before.pixel(covered));
+    }
+
+    // While paused, the game's own menus and boxes closing uncover what the game showed there
+    // last: the board, as the command chosen there repainted it. The window system reports the
+    // uncovered part after the command has run.
+    void whilePausedACommandShowsTheWholeBoardWhereItsMenuOrBoxWas_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Options > Rules > Deal > Three Cards, by keyboard") << true;
+        QTest::newRow("New Game, Yes in its box") << false;
+    }
+
+    void whilePausedACommandShowsTheWholeBoardWhereItsMenuOrBoxWas() {
+        QFETCH(bool, byMenu);
+        QWindow* window = w()->windowHandle();
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QList<QRect> covers;  // where the menus or the box were, in the window's pixels
+        const auto cover = [&](const QWidget* shown) {
+            covers << QRect(w()->mapFromGlobal(shown->frameGeometry().topLeft()), shown->size());
+        };
+        const auto deal = PileContents(*g);
+        if (byMenu) {
+            QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+                                Qt::Key_Right, Qt::Key_Down}) {
+                QTest::keyClick(window, key);
+            }
+            for (const char* menu : {mnuTopOptions, mnuOptionsRules, mnuOptionsRulesDraw}) {
+                QVERIFY2(Find<QMenu>(menu)->isVisible(), menu);
+                cover(Find<QMenu>(menu));
+            }
+            QTest::keyClick(window, Qt::Key_Return);
+            QCOMPARE(int(g->settings.DrawCount), 3);
+        } else {
+            QtToolkit::messagePrompt = [&](QWidget* parent, const MessageRequest&) {
+                QDialog box(parent);
+                box.setGeometry(QRect(w()->mapToGlobal(QPoint(150, 120)), QSize(320, 140)));
+                box.show();
+                cover(&box);
+                box.hide();
+                return MsgResult::Yes;
+            };
+            QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+            QVERIFY(PileContents(*g) != deal);
+        }
+        QVERIFY(g->shell.Paused);
+        QVERIFY(!QApplication::activePopupWidget());
+        for (const QRect& uncovered : covers) {
+            QVERIFY(board()->geometry().intersects(uncovered));
+            QExposeEvent expose{QRegion(uncovered)};
+            QApplication::sendEvent(window, &expose);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(ScreenBoard(),
+                 SurfaceImage(g->render.BoardSurface.DC).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // What another window uncovers while paused stays blank, also where one of the game's own
+    // menus closed a while before.
+    void whilePausedOtherWindowsLeaveBlankWhereTheyUncover() {
+        QWindow* window = w()->windowHandle();
+        // Whether the part of the board an expose names shows blank once the window has served
+        // the expose.
+        const auto blankAfterExpose = [&](const QRect& uncovered) {
+            QExposeEvent expose{QRegion(uncovered)};
+            QApplication::sendEvent(window, &expose);
+            QCoreApplication::processEvents();
+            const QRect part = QRect(board()->mapFrom(w(), uncovered.topLeft()), uncovered.size())
+                                   .intersected(board()->rect());
+            QImage blank(part.size(), QImage::Format_RGB32);
+            blank.fill(Qt::black);
+            return ScreenBoard().copy(part) == blank;
+        };
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QWidget other;  // a window of no menu or box of the game's
+        other.setGeometry(QRect(w()->mapToGlobal(QPoint(150, 120)), QSize(320, 140)));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const QRect underOther(w()->mapFromGlobal(other.frameGeometry().topLeft()), other.size());
+        other.hide();
+        QVERIFY(blankAfterExpose(underOther));
+
+        QVERIFY(QtGame::OpenTopMenu(mnuTopFile));
+        QMenu* file = Find<QMenu>(mnuTopFile);
+        const QRect underFile(w()->mapFromGlobal(file->geometry().topLeft()), file->size());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QVERIFY(!blankAfterExpose(underFile));  // just closed: the game's own
+        QTRY_VERIFY_WITH_TIMEOUT(blankAfterExpose(underFile), 5000);
+    }
+
+    // Exactly while the Debug menu is hidden, screen readers find none of its commands, and an
+    // item they reached while it was shown runs nothing; its access key opens nothing either.
+    void hiddenDebugMenuIsHiddenFromScreenReadersToo() {
+        const QStringList debugNames = {"Debug", "Win Game", "No Shuffle Game", "Reset Settings",
+                                        "Disable Debugging"};
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w()->menuBar());
+        QVERIFY(bar);
+        // Every interface in the menu bar's tree, by name.
+        const auto tree = [bar] {
+            QMap<QString, QAccessibleInterface*> found;
+            std::vector<QAccessibleInterface*> pending{bar};
+            while (!pending.empty()) {
+                QAccessibleInterface* at = pending.back();
+                pending.pop_back();
+                found.insert(at->text(QAccessible::Name), at);
+                for (int i = 0; i < at->childCount(); ++i) pending.push_back(at->child(i));
+            }
+            return found;
+        };
+        const auto shown = [&] {
+            const auto found = tree();
+            QStringList names;
+            for (const QString& name : debugNames) {
+                if (found.contains(name)) names << name;
+            }
+            return names;
+        };
+        QCOMPARE(shown(), QStringList());
+        QWindow* window = w()->windowHandle();
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        RevealDebugMenu();
+        QCOMPARE(shown(), debugNames);
+        QAccessibleInterface* noShuffle = tree().value("No Shuffle Game");
+        QVERIFY(noShuffle && noShuffle->actionInterface());
+        const auto deal = PileContents(*g);
+        for (char c : QByteArray("close the tools")) QTest::keyClick(window, c);
+        QCOMPARE(shown(), QStringList());
+        noShuffle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(PileContents(*g) == deal);
+
+        // Shown again, the same item deals.
+        RevealDebugMenu();
+        QCOMPARE(shown(), debugNames);
+        noShuffle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(PileContents(*g) != deal);
+
+        // Hidden from inside, by its own last command chosen by keyboard.
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_Up);  // from the first item round to the last
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!g->settings.DebugMode);
+        QCOMPARE(shown(), QStringList());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void typedPhraseRevealsTheDebugMenu() {

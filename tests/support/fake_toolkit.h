@@ -26,6 +26,7 @@ struct MessageBoxCall {
     std::string Text, Title;
     MsgButtons Buttons;
     MsgIcon Icon;
+    YesNoCaptions Captions;
 };
 
 struct SoundCall {
@@ -50,7 +51,7 @@ class FakeToolkit : public Toolkit {
     int windowUpdates = 0;                        // updates that had marked parts to show
     std::vector<uint32_t> sleeps;                 // the ms of each SleepFor
     std::function<void()> onWindowUpdate;         // after each update that showed something
-    MenuTree menus;                              // as last told
+    MenuTree menus;                               // as last told
     int panelWidth[3] = {0, 0, 0};
     std::string panelText[3];
     bool timerEnabled = false;
@@ -147,9 +148,9 @@ class FakeToolkit : public Toolkit {
     }
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
-                         MsgIcon icon) override {
+                         MsgIcon icon, const YesNoCaptions& captions = {}) override {
         UpdateWindow();
-        messageBoxes.push_back({text, title, buttons, icon});
+        messageBoxes.push_back({text, title, buttons, icon, captions});
         if (onMessageBox) onMessageBox();
         if (answers.empty()) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
         MsgResult r = answers.front();

@@ -102,6 +102,11 @@ class QtGame {
         return QString::fromLatin1(array) + '_' + QString::number(index);
     }
 
+    // Shows the Debug menu as a player does, by typing its phrase: its commands run only then.
+    void RevealDebugMenu() {
+        for (char c : QByteArray("reveal the tools")) QTest::keyClick(w()->windowHandle(), c);
+    }
+
     // Opens a top-level menu as the user does, by clicking it in the menu bar. False when the
     // menu did not show.
     bool OpenTopMenu(const char* name) {
