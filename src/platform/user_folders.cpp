@@ -3,9 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 namespace vesk {
@@ -61,9 +61,12 @@ std::vector<std::string> DataFolders() {
         folders.push_back((home == "/" ? std::string() : home) + "/.local/share");
     }
     const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-    std::istringstream list(dataDirs != nullptr && *dataDirs != '\0' ? dataDirs : kDefaultDataDirs);
-    for (std::string folder; std::getline(list, folder, ':');) {
+    const std::string list = dataDirs != nullptr && *dataDirs != '\0' ? dataDirs : kDefaultDataDirs;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(':', start), list.size());
+        const std::string folder = list.substr(start, end - start);
         if (IsAbsolute(folder.c_str())) folders.push_back(WithoutTrailingSlashes(folder));
+        start = end + 1;
     }
     return folders;
 }

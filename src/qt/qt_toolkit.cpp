@@ -1,5 +1,6 @@
 #include "qt/qt_toolkit.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,8 +135,12 @@ void QtToolkit::ShowMainWindow() {
     // The icon goes on every window of the game, once this one is on its way to the screen:
     // reading it costs the start-up nothing, and window managers take a later icon as well.
     const std::string dataPath = game_ ? game_->shell.DataPath : MakeDataPath(ProgramDirectory());
-    QTimer::singleShot(0, window_.get(),
-                       [dataPath] { QApplication::setWindowIcon(GameWindowIcon(dataPath)); });
+    QTimer::singleShot(0, window_.get(), [dataPath] {
+        QApplication::setWindowIcon(GameWindowIcon(dataPath));
+        // What reading the files and making the window's icon property took is freed: give it
+        // back.
+        malloc_trim(0);
+    });
 }
 
 void QtToolkit::InvalidateWindowRect(int x, int y, int w, int h) {
