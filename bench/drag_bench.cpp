@@ -1,7 +1,8 @@
 // Cost of one pointer move while the tallest stack (13 cards) is held, the window's update
 // included: the incremental path (the union composed in DragSurface) and the full path (the old
-// place and the new one apart); at device scale 1, and at scale 2 with the sheets shown doubled
-// (the argument is the scale).
+// place and the new one apart); on a window of device pixel ratio 1, 1.5, 2 and 3 (the argument
+// is the ratio in hundredths), the board painted at the whole scale the ratio rounds up to with
+// the sheets shown in blocks, and the window resampled where the ratio is not that scale.
 #include <benchmark/benchmark.h>
 
 #include "support/play_fixture.h"
@@ -24,7 +25,10 @@ void HoldKingToAce(PlayTable& t) {
 
 // Moves the stack back and forth between two corners, step by step.
 void RunDrag(benchmark::State& state, int dx, int dy) {
-    PlayTable t(static_cast<int>(state.range(0)));
+    const double ratio = static_cast<double>(state.range(0)) / 100.0;
+    PlayTable t(vesk::DeviceScaleOf(ratio));
+    t.tk.devicePixelRatio = ratio;
+    t.Repaint();
     HoldKingToAce(t);
     bool away = false;
     for (auto _ : state) {
@@ -43,7 +47,7 @@ void BM_DragTo13Full(benchmark::State& state) {
     RunDrag(state, kLongStepX, 0);
 }
 
-BENCHMARK(BM_DragTo13Incremental)->Arg(1)->Arg(2);
-BENCHMARK(BM_DragTo13Full)->Arg(1)->Arg(2);
+BENCHMARK(BM_DragTo13Incremental)->Arg(100)->Arg(150)->Arg(200)->Arg(300);
+BENCHMARK(BM_DragTo13Full)->Arg(100)->Arg(150)->Arg(200)->Arg(300);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/piles.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
+#include "render/window_grid.h"
 #include "support/fixture_sheets.h"
 
 namespace vesk {
@@ -60,6 +61,24 @@ BENCHMARK(BM_RedrawBoardOnTile)
     ->Args({2, 256, 128, 1})
     ->Args({1, 1, 1, 1})
     ->Args({2, 1, 1, 2});
+
+// The whole window's device pixels composed from a dealt board, on a screen of the ratio given in
+// hundredths: one for one where it is the board's scale, resampled anywhere else.
+void BM_ComposeWindow(benchmark::State& state) {
+    const double ratio = static_cast<double>(state.range(0)) / 100.0;
+    test::RenderRig rig(646, 486, DeviceScaleOf(ratio));
+    DealForBenchmark(rig);
+    RedrawBoard(rig.g);
+    const WindowGrid grid{ratio, 0.0, 0.0};
+    const DeviceRect all = DevicePixelsOf(grid, {0, 0, 646, 486});
+    std::vector<uint32_t> window(static_cast<size_t>(all.Width) * all.Height);
+    WindowComposer composer;
+    for (auto _ : state) {
+        composer.Compose(rig.g.render, grid, all, window.data(), all.Width);
+        benchmark::DoNotOptimize(window.data());
+    }
+}
+BENCHMARK(BM_ComposeWindow)->Arg(100)->Arg(125)->Arg(150)->Arg(175)->Arg(200)->Arg(250)->Arg(300);
 
 void BM_PaintFaceCard(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(1));

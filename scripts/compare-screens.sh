@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Plays the same scripted session with two builds of the game, each on a fresh Xvfb with a fresh
-# HOME, at device scale 1 and 2 (QT_SCALE_FACTOR=2), takes a screenshot of the board (the window's
-# client area below the menu bar and above the status bar) after every step, and compares the two
-# builds' screenshots pixel for pixel.
+# HOME, at device scales 1, 2 and 1.5 (QT_SCALE_FACTOR), takes a screenshot of the board (the
+# window's client area below the menu bar and above the status bar) after every step, and
+# compares the two builds' screenshots pixel for pixel.
 #
-#   scripts/compare-screens.sh [--keep] OLD_BINARY NEW_BINARY
+#   scripts/compare-screens.sh [--keep] [--scales 1,2,1.5] OLD_BINARY NEW_BINARY
 #
 # Each binary is a vesksol with its data directory beside it. The session: the unshuffled deal
 # (Debug > No Shuffle Game, after typing the phrase that shows the Debug menu), stock presses
@@ -13,28 +13,35 @@
 # foundations, Options > Rules > Deal > Three Cards and more presses, the pause with another
 # program's window over the board and closed again, Ctrl+Z after a move, and Help > About ended by
 # a key. Every screenshot is taken once the screen has settled (two identical grabs in a row).
-# Prints one line per step and scale (PASS/FAIL and the count of differing pixels) and
-# "N identical, M differ"; the status is 1 when any differ, 2 when a session could not be played.
-# The differing pairs and their diff images are kept in a folder whose path is printed (--keep
-# keeps every screenshot).
+# Prints one line per step and scale (PASS/FAIL and the count of differing pixels), a count for
+# each scale and "N identical, M differ"; the status is 1 when any differ, 2 when a session could
+# not be played. The differing pairs and their diff images are kept in a folder whose path is
+# printed (--keep keeps every screenshot). Points of the board are shown on the screen at the
+# device pixel where the scale puts them, S times the board pixel.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 2
 ROOT=$PWD
 
 keep=0
+scales="1,2,1.5"
 args=()
-for arg in "$@"; do
-    case "$arg" in
+while [ $# -gt 0 ]; do
+    case "$1" in
     --keep) keep=1 ;;
+    --scales)
+        scales=${2:-}
+        shift
+        ;;
     -h | --help)
-        sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
-    *) args+=("$arg") ;;
+    *) args+=("$1") ;;
     esac
+    shift
 done
-if [ ${#args[@]} -ne 2 ]; then
-    echo "usage: scripts/compare-screens.sh [--keep] OLD_BINARY NEW_BINARY" >&2
+if [ ${#args[@]} -ne 2 ] || ! [[ $scales =~ ^[0-9.]+(,[0-9.]+)*$ ]]; then
+    echo "usage: scripts/compare-screens.sh [--keep] [--scales 1,2,1.5] OLD_BINARY NEW_BINARY" >&2
     exit 2
 fi
 OLD=$(realpath -e "${args[0]}" 2>/dev/null) || { echo "compare-screens.sh: no ${args[0]}" >&2; exit 2; }
@@ -100,9 +107,11 @@ start_xvfb() { # start_xvfb W H LOG
 
 # ---------------------------------------------------------------------------------------------
 # Input and screenshots on the run's display. Board points are in board pixels (the window's
-# logical pixels, src/model/board_layout.h); S is the device scale.
+# logical pixels, src/model/board_layout.h); S is the device scale, whole or not.
 x() { DISPLAY=$XD "$@"; }
-at() { echo $((OX + S * $1)) $((OY + S * $2)); } # board point to screen point
+# Board pixels to device pixels: S times B, or S times B times N over D, cut to a whole number.
+dev() { awk -v s="$S" -v b="$1" -v n="${2:-1}" -v d="${3:-1}" 'BEGIN { printf "%d", s * b * n / d }'; }
+at() { echo $((OX + $(dev "$1"))) $((OY + $(dev "$2"))); } # board point to screen point
 move_to() { # move_to BX BY
     local sx sy
     read -r sx sy <<<"$(at "$1" "$2")"
@@ -141,7 +150,7 @@ press_and_move() { # press_and_move BX BY DX DY
     sleep 0.15
     local -a steps=()
     for i in $(seq 1 20); do
-        steps+=(mousemove $((sx + S * $3 * i / 20)) $((sy + S * $4 * i / 20)) sleep 0.008)
+        steps+=(mousemove $((sx + $(dev "$3" "$i" 20))) $((sy + $(dev "$4" "$i" 20))) sleep 0.008)
     done
     x xdotool "${steps[@]}"
 }
@@ -154,7 +163,7 @@ keys() { # keys COMBO...: one after the other
 }
 # Where no pointer rests on a card: the status bar's left end (a press there does nothing).
 park_pointer() {
-    x xdotool mousemove $((OX + 4 * S)) $((WY + WH - 4 * S))
+    x xdotool mousemove $((OX + $(dev 4))) $((WY + WH - $(dev 4)))
 }
 
 grab() { # grab FILE [W H X Y]: the board, or the given rectangle, as 8-bit PPM (no metadata)
@@ -218,7 +227,7 @@ window_geometry() {
 find_board() {
     local col=$RUN/edge.txt
     grab "$RUN/window.ppm" "$WW" "$WH" "$WX" "$WY" || return 1
-    convert "$RUN/window.ppm" -crop "1x${WH}+$((2 * S))+0" +repage -depth 8 txt:- 2>/dev/null |
+    convert "$RUN/window.ppm" -crop "1x${WH}+$(dev 2)+0" +repage -depth 8 txt:- 2>/dev/null |
         awk -F'[(),: ]+' 'NR > 1 {print $2, ($3 != $4 || $4 != $5) ? 1 : 0}' >"$col"
     local top bottom
     top=$(awk '$2 == 1 {print $1; exit}' "$col")
@@ -301,7 +310,7 @@ session() {
     step paused any
     local logo sx sy
     read -r sx sy <<<"$(at 150 120)"
-    start "$RUN/xlogo.log" env DISPLAY="$XD" xlogo -geometry "$((200 * S))x$((160 * S))+$sx+$sy"
+    start "$RUN/xlogo.log" env DISPLAY="$XD" xlogo -geometry "$(dev 200)x$(dev 160)+$sx+$sy"
     logo=${PGIDS[-1]}
     wait_for 10 bash -c "DISPLAY=$XD xdotool search --onlyvisible --name '^xlogo\$' | grep -q ."
     step paused-covered
@@ -337,12 +346,10 @@ run_build() { # run_build BINARY
     local bin=$1 home=$RUN/home
     mkdir -p "$home/.config" "$RUN/runtime"
     chmod 700 "$RUN/runtime"
-    local w=1280 h=1024
-    [ "$S" -eq 2 ] && w=2560 h=2048
-    start_xvfb $w $h "$RUN/xvfb.log" || { echo "FAIL $LABEL: no Xvfb"; return 1; }
+    start_xvfb "$(dev 1280)" "$(dev 1024)" "$RUN/xvfb.log" || { echo "FAIL $LABEL: no Xvfb"; return 1; }
     local -a vars=(DISPLAY="$XD" HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$RUN/runtime"
         SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
-    [ "$S" -eq 2 ] && vars+=(QT_SCALE_FACTOR=2)
+    [ "$S" != 1 ] && vars+=(QT_SCALE_FACTOR="$S")
     start "$RUN/game.log" env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
         -u QT_AUTO_SCREEN_SCALE_FACTOR "${vars[@]}" "$bin"
     local id="" end=$((SECONDS + 20))
@@ -396,8 +403,10 @@ mkdir -p "$KEPT"
 same=0
 differ=0
 broken=0
-for S in 1 2; do
+tally=()
+for S in ${scales//,/ }; do
     names=() # the steps, the same for both builds
+    same_here=$same differ_here=$differ
     for which in old new; do
         bin=$OLD
         [ $which = new ] && bin=$NEW
@@ -443,8 +452,10 @@ for S in 1 2; do
         fi
         rm -f "$WORK/diff.png"
     done
+    tally+=("scale $S: $((same - same_here)) identical, $((differ - differ_here)) differ")
 done
 
+printf '%s\n' "${tally[@]}"
 echo "$same identical, $differ differ"
 if [ $keep -eq 1 ] || [ $broken -eq 1 ]; then
     for f in "$WORK"/scale*/[0-9]*.ppm; do

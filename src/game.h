@@ -43,7 +43,9 @@ struct RenderState {
     int16_t FrontStyleCount = 0;
     int16_t BackStyleCount = 0;
     int16_t BackgroundCount = 0;
-    // Device pixels per board pixel, across and down, of every surface and of the window.
+    // Device pixels per board pixel, across and down, of every surface: the whole scale the
+    // window's device pixel ratio rounds up to (the window resamples them where its ratio is
+    // another, render/window_grid.h).
     int DeviceScale = MinDeviceScale;
     // Where the window shows the top-left of DragSurface over the board: the held cards, where
     // they were last drawn, on the board under them. Empty when it shows the board alone.

@@ -6,6 +6,7 @@
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
+#include "render/picture.h"
 #include "render/shown_window.h"
 
 namespace vesk {
@@ -20,8 +21,12 @@ void SetDrawnCorner(PlayState& play, int x, int y) {
 }
 
 void PaintHeldCards(Game& g, Surface& target, int x, int y) {
-    for (int k = 0; k < g.play.DragCount; ++k) {
-        PaintCard(g, target, x, y + FanStep * k, g.model.Deck[g.play.DragCards[k]]);
+    // Each card but the last shows only the strip above the next.
+    const int last = g.play.DragCount - 1;
+    for (int k = 0; k <= last; ++k) {
+        const int top = y + FanStep * k;
+        const BoardRect shows{x, top, CardWidth, k < last ? FanStep : CardHeight};
+        PaintCard(g, target, x, top, g.model.Deck[g.play.DragCards[k]], shows);
     }
 }
 
@@ -34,8 +39,7 @@ void DrawIncrementally(Game& g, int nx, int ny, int h) {
     const int top = std::min(play.DragY, ny);
     const int right = std::max(play.DragX, nx) + CardWidth;
     const int bottom = std::max(play.DragY, ny) + h;
-    BitBlt(scratch, 0, 0, DragSurfaceWidth, DragSurfaceHeight, g.render.BoardSurface.DC, left, top,
-           SRCCOPY);
+    BitBlt(scratch, 0, 0, right - left, bottom - top, g.render.BoardSurface.DC, left, top, SRCCOPY);
     SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, nx - left, ny - top);
     ShowOverBoard(g, left, top, right - left, bottom - top);
@@ -114,6 +118,10 @@ void DragTo(Game& g, int x, int y) {
     PlayState& play = g.play;
     const int nx = x - play.GrabDX;
     const int ny = y - play.GrabDY;
+    if (play.DragCount == 0) return;
+    MakeDragSurface(g);
+    // Should making it fail, its report lets events in, and one of them may have ended the
+    // drag: then there is nothing left to draw.
     if (play.DragCount == 0) return;
     const int h = StackHeight(play.DragCount);
     if (std::abs(ny - play.DragY) >= CardHeight || std::abs(nx - play.DragX) >= CardWidth) {

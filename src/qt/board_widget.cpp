@@ -10,6 +10,7 @@
 
 #include "game.h"
 #include "play/play.h"
+#include "qt/device_pixels.h"
 #include "qt/program_end.h"
 #include "qt/surface_image.h"
 #include "render/board_painter.h"
@@ -58,7 +59,23 @@ void BoardWidget::Mark(int x, int y, int w, int h) {
     // Inside our own paint event only the game's paint handler runs: what it shows is drawn by
     // that paint. A hidden window is painted whole when it is shown.
     if (inPaint_ || !isVisible()) return;
-    marked_ += QRect(x, y, w, h);
+    // Where the window resamples the board, the change reaches the device pixels around it.
+    const BoardRect shown = RepaintRectOf(WindowGridNow(), g.render.DeviceScale, {x, y, w, h});
+    marked_ += QRect(shown.X, shown.Y, shown.Width, shown.Height) & rect();
+}
+
+WindowGrid BoardWidget::WindowGridNow() const {
+    // The window's device pixels start at its own top-left; the board lies below the menu bar.
+    const double ratio = devicePixelRatioF();
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    return {ratio, at.x() * ratio, at.y() * ratio};
+}
+
+QPointF BoardWidget::BoardPointOf(const QMouseEvent* event) const {
+    const WindowGrid grid = WindowGridNow();
+    const QPointF p = event->position();
+    return QPointF(BoardPixelAt(p.x(), grid.Ratio, grid.OriginX),
+                   BoardPixelAt(p.y(), grid.Ratio, grid.OriginY));
 }
 
 void BoardWidget::ShowMarked() {
@@ -110,6 +127,16 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::DrawLayers(QPainter& painter, const QRegion& region) {
+    const WindowGrid grid = GridOfPainter(painter, QPoint(0, 0));
+    if (!ShowsOneToOne(grid, g.render.DeviceScale)) {
+        // Another ratio than the board's scale: the core resamples the layers to the device
+        // pixels (and shows black where none lies).
+        DrawDevicePixels(painter, grid, region, devicePixels_,
+                         [&](const DeviceRect& rect, uint32_t* out, int stride) {
+                             composer_.Compose(g.render, grid, rect, out, stride);
+                         });
+        return;
+    }
     QRegion uncovered = region;
     for (const QRect& part : region) {
         const BoardRect asked{part.x(), part.y(), part.width(), part.height()};
@@ -117,7 +144,8 @@ void BoardWidget::DrawLayers(QPainter& painter, const QRegion& region) {
             const QRect at(piece.Rect.X, piece.Rect.Y, piece.Rect.Width, piece.Rect.Height);
             const QRect from(piece.SourceX, piece.SourceY, at.width(), at.height());
             // Device pixels 1:1 onto a screen of the surface's scale; never smoothed.
-            painter.drawImage(at, SurfaceImage(*piece.Source), DeviceRect(*piece.Source, from));
+            painter.drawImage(at, SurfaceImage(*piece.Source),
+                              SurfaceDeviceRect(*piece.Source, from));
             uncovered -= at;
         }
     }
@@ -138,7 +166,7 @@ void BoardWidget::RunPointerHandler(const QMouseEvent* event, Handler handler) {
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
     const int button = ButtonValue(event->button());
     if (button == 0) return;
-    const QPointF p = event->position();
+    const QPointF p = BoardPointOf(event);
     RunPointerHandler(
         event, [&] { MouseDown(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
     const PlayState& play = g.play;
@@ -163,7 +191,7 @@ void BoardWidget::HandOverWindowDrag() {
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
+    const QPointF p = BoardPointOf(event);
     RunPointerHandler(event, [&] {
         MouseMove(g, ButtonBits(event->buttons()), static_cast<float>(p.x()),
                   static_cast<float>(p.y()));
@@ -173,7 +201,7 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int button = ButtonValue(event->button());
     if (button == 0) return;
-    const QPointF p = event->position();
+    const QPointF p = BoardPointOf(event);
     RunPointerHandler(
         event, [&] { MouseUp(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
 }

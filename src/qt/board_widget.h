@@ -4,7 +4,11 @@
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "render/window_grid.h"
 
 class QPainter;
 
@@ -45,6 +49,10 @@ class BoardWidget : public QWidget {
     bool PaintsTheWindow();
     // Draws the game's layers in the region; whatever no layer covers shows black.
     void DrawLayers(QPainter& painter, const QRegion& region);
+    // How the window's device pixels lie over the board now.
+    WindowGrid WindowGridNow() const;
+    // The board pixel a pointer event is on.
+    QPointF BoardPointOf(const QMouseEvent* event) const;
     // Runs a pointer handler of the game, with the window's position as of the event known.
     template <class Handler>
     void RunPointerHandler(const QMouseEvent* event, Handler handler);
@@ -54,6 +62,8 @@ class BoardWidget : public QWidget {
 
     Game& g;
     QRegion marked_;  // changed by the game, not yet shown
+    WindowComposer composer_;
+    std::vector<uint32_t> devicePixels_;
     bool inPaint_ = false;
     std::optional<QPoint> windowAtEvent_;
     bool systemMoving_ = false;  // a drag handed over; the game's release is on its way

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "dialogs/layout_controls.h"
+#include "qt/device_pixels.h"
 #include "qt/program_end.h"
 #include "qt/surface_image.h"
 
@@ -54,7 +55,17 @@ void PreviewBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.fillRect(inside, Qt::black);
-    if (!preview_.IsNull()) painter.drawImage(inside.topLeft(), SurfaceImage(preview_));
+    if (preview_.IsNull()) return;
+    const WindowGrid grid = GridOfPainter(painter, inside.topLeft());
+    if (ShowsOneToOne(grid, preview_.Scale)) {
+        painter.drawImage(inside.topLeft(), SurfaceImage(preview_));
+        return;
+    }
+    // On a screen of another ratio than the preview's scale, resampled as the board is.
+    DrawDevicePixels(painter, grid, QRegion(0, 0, preview_.Width, preview_.Height), devicePixels_,
+                     [this, &grid](const DeviceRect& rect, uint32_t* out, int stride) {
+                         composer_.Compose(preview_, grid, rect, out, stride);
+                     });
 }
 
 LayoutWindow::LayoutWindow(LayoutDialog& dialog, QWidget* owner) : QDialog(owner), dialog_(dialog) {

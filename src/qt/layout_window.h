@@ -3,8 +3,11 @@
 // the dialog model's texts, lists and preview and passing the user's actions to its handlers.
 #include <QDialog>
 #include <QFrame>
+#include <cstdint>
+#include <vector>
 
 #include "dialogs/layout_dialog.h"
+#include "render/window_grid.h"
 
 class QListWidget;
 
@@ -21,6 +24,8 @@ class PreviewBox : public QFrame {
 
   private:
     const Surface& preview_;
+    WindowComposer composer_;
+    std::vector<uint32_t> devicePixels_;
 };
 
 class LayoutWindow : public QDialog {

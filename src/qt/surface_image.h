@@ -20,7 +20,7 @@ inline QImage SurfaceImage(const Surface& surface) {
 }
 
 // The device pixels of a surface that show the rectangle `board` of board pixels.
-inline QRect DeviceRect(const Surface& surface, const QRect& board) {
+inline QRect SurfaceDeviceRect(const Surface& surface, const QRect& board) {
     return QRect(board.topLeft() * surface.Scale, board.size() * surface.Scale);
 }
 

@@ -60,8 +60,10 @@ void PaintColumn(Game& g, int column, Surface& target) {
     Erase(g, target, pile.X, pile.Y, CardWidth, g.render.BoardHeight - pile.Y);
     for (int j = 1; j <= pile.Count; ++j) {
         const Card& card = g.model.Deck[pile.Cards[j]];
-        PaintCard(g, target, pile.X, pile.Y + FanStep * (j - 1),
-                  card.Face == FaceUp ? card : g.model.BackCard);
+        // A card under the next one shows only the strip above it.
+        const int top = pile.Y + FanStep * (j - 1);
+        const BoardRect shows{pile.X, top, CardWidth, j < pile.Count ? FanStep : CardHeight};
+        PaintCard(g, target, pile.X, top, card.Face == FaceUp ? card : g.model.BackCard, shows);
     }
 }
 

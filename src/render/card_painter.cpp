@@ -1,5 +1,7 @@
 #include "render/card_painter.h"
 
+#include <algorithm>
+
 #include "game.h"
 #include "model/piles.h"
 #include "render/picture.h"
@@ -9,14 +11,30 @@ namespace {
 
 constexpr int FirstCourtRank = 11;  // jack; queen and king follow in the court sheet
 
-// Draws a shape with transparency: its mask with AND, then its image with XOR.
-void PaintMasked(Surface& target, int x, int y, int w, int h, const Surface& sheet, int maskX,
-                 int maskY, int imageX, int imageY) {
-    BitBlt(target, x, y, w, h, sheet, maskX, maskY, SRCAND);
-    BitBlt(target, x, y, w, h, sheet, imageX, imageY, SRCINVERT);
+// Where a card is painted: the target, and the part of it that may change.
+struct Target {
+    Surface& Pixels;
+    BoardRect Clip;
+};
+
+// BitBlt into the target's clip only: the same pixels there as a copy of the whole rectangle.
+void Blt(Target& t, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+    const BoardRect& c = t.Clip;
+    if (x < c.X) sx += c.X - x, w -= c.X - x, x = c.X;
+    if (y < c.Y) sy += c.Y - y, h -= c.Y - y, y = c.Y;
+    w = std::min(w, c.X + c.Width - x);
+    h = std::min(h, c.Y + c.Height - y);
+    if (w > 0 && h > 0) BitBlt(t.Pixels, x, y, w, h, src, sx, sy, op);
 }
 
-void PaintPips(const Game& g, Surface& target, int x, int y, const Card& card) {
+// Draws a shape with transparency: its mask with AND, then its image with XOR.
+void PaintMasked(Target& target, int x, int y, int w, int h, const Surface& sheet, int maskX,
+                 int maskY, int imageX, int imageY) {
+    Blt(target, x, y, w, h, sheet, maskX, maskY, SRCAND);
+    Blt(target, x, y, w, h, sheet, imageX, imageY, SRCINVERT);
+}
+
+void PaintPips(const Game& g, Target& target, int x, int y, const Card& card) {
     const Surface& pips = g.render.PipsPicture.DC;
     const int column = card.Suit * PipSize;
     for (const PipSlot& slot : card.Pips) {
@@ -36,7 +54,7 @@ void PaintPips(const Game& g, Surface& target, int x, int y, const Card& card) {
     }
 }
 
-void PaintIndices(const Game& g, Surface& target, int x, int y, const Card& card) {
+void PaintIndices(const Game& g, Target& target, int x, int y, const Card& card) {
     const Surface& index = g.render.IndexPicture.DC;
     const int sx = (card.Rank - 1) * IndexSize;
     const int band = ColourOf(card) * IndexBandHeight;
@@ -46,12 +64,12 @@ void PaintIndices(const Game& g, Surface& target, int x, int y, const Card& card
                 sx, band + IndexInvertedMaskOffset, sx, band + IndexInvertedImageOffset);
 }
 
-void PaintFace(const Game& g, Surface& target, int x, int y, const Card& card) {
-    BitBlt(target, x, y, CardWidth, CardHeight, g.render.FrontsPicture.DC, 0,
-           g.settings.FrontStyle * CardHeight, SRCCOPY);
+void PaintFace(const Game& g, Target& target, int x, int y, const Card& card) {
+    Blt(target, x, y, CardWidth, CardHeight, g.render.FrontsPicture.DC, 0,
+        g.settings.FrontStyle * CardHeight, SRCCOPY);
     if (card.Rank >= FirstCourtRank) {
-        BitBlt(target, x + CourtLeft, y + CourtTop, CourtWidth, CourtHeight,
-               g.render.CourtPicture.DC, (card.Rank - FirstCourtRank) * CourtWidth, 0, SRCCOPY);
+        Blt(target, x + CourtLeft, y + CourtTop, CourtWidth, CourtHeight, g.render.CourtPicture.DC,
+            (card.Rank - FirstCourtRank) * CourtWidth, 0, SRCCOPY);
     }
     PaintPips(g, target, x, y, card);
     PaintIndices(g, target, x, y, card);
@@ -60,18 +78,23 @@ void PaintFace(const Game& g, Surface& target, int x, int y, const Card& card) {
 }  // namespace
 
 void PaintCard(const Game& g, Surface& target, int x, int y, const Card& card) {
+    PaintCard(g, target, x, y, card, {0, 0, target.Width, target.Height});
+}
+
+void PaintCard(const Game& g, Surface& surface, int x, int y, const Card& card,
+               const BoardRect& clip) {
+    Target target{surface, clip};
     const int backRow = g.settings.BackStyle * CardHeight;
     switch (card.Face) {
         case FaceBack:
-            BitBlt(target, x, y, CardWidth, CardHeight, g.render.BacksPicture.DC, 0, backRow,
-                   SRCCOPY);
+            Blt(target, x, y, CardWidth, CardHeight, g.render.BacksPicture.DC, 0, backRow, SRCCOPY);
             break;
         case FaceUp:
             PaintFace(g, target, x, y, card);
             break;
         case FaceEmptyStock:
-            BitBlt(target, x, y, CardWidth, CardHeight, g.render.BacksPicture.DC,
-                   EmptyStockCellLeft, backRow, SRCCOPY);
+            Blt(target, x, y, CardWidth, CardHeight, g.render.BacksPicture.DC, EmptyStockCellLeft,
+                backRow, SRCCOPY);
             break;
         default:
             break;  // not a paintable record

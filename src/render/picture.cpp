@@ -65,7 +65,13 @@ void CreateBoardSurfaces(Game& g) {
     // board can be erased in the meantime.
     r.BackgroundSurface = FeltTile(g);
     r.BoardSurface = CreateSurface(g, g.render.BoardWidth, g.render.BoardHeight);
-    r.DragSurface = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
+    r.DragSurface = Picture{};
+}
+
+void MakeDragSurface(Game& g) {
+    // A surface that could not be made keeps its size: it is not asked for again.
+    Picture& drag = g.render.DragSurface;
+    if (drag.Width() == 0) drag = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
 }
 
 void FreeImage(Picture& picture) {

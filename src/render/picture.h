@@ -27,9 +27,12 @@ struct Picture {
 // A new surface of the given size in board pixels, at the game's device scale; reports a failure
 // and returns a record without pixels.
 Picture CreateSurface(Game& g, int width, int height);
-// BoardSurface of the board's size and DragSurface, made anew at the game's device scale, and
-// BackgroundSurface, plain felt until TileBackground.
+// BoardSurface of the board's size, made anew at the game's device scale, and BackgroundSurface,
+// plain felt until TileBackground. DragSurface is dropped, to be made at the first drag.
 void CreateBoardSurfaces(Game& g);
+// Makes DragSurface at the game's device scale unless it was made, or its making was tried and
+// reported, since the board's surfaces were made: a game that nobody drags in never holds it.
+void MakeDragSurface(Game& g);
 // Releases the pixels; safe on a record that holds none.
 void FreeImage(Picture& picture);
 // Makes BackgroundPicture's pixels the tile in BackgroundSurface, cut to the board's size where it

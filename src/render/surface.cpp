@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-
 namespace vesk {
 namespace {
 
@@ -161,7 +160,9 @@ void TileRowReplicated(uint32_t* d, int n, const uint32_t* tileRow, int tileWidt
 int DeviceScaleOf(double devicePixelRatio) {
     if (!(devicePixelRatio >= MinDeviceScale)) return MinDeviceScale;  // also no number at all
     if (devicePixelRatio >= MaxDeviceScale) return MaxDeviceScale;
-    return static_cast<int>(std::lround(devicePixelRatio));
+    // A ratio a hair above a whole number (a product that should be whole) is that number.
+    constexpr double kSlack = 1e-6;
+    return static_cast<int>(std::ceil(devicePixelRatio - kSlack));
 }
 
 void Surface::Fill(uint32_t colour) {

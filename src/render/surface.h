@@ -26,8 +26,11 @@ inline constexpr uint32_t kColourBits = 0x00FFFFFFu;
 inline constexpr int MinDeviceScale = 1;
 inline constexpr int MaxDeviceScale = 3;
 
-// The device scale for a window's device pixel ratio: the nearest whole number, kept within
-// MinDeviceScale..MaxDeviceScale (a ratio that is no number gives the smallest).
+// The device scale the board is painted at for a window's device pixel ratio: the smallest whole
+// number not below it, kept within MinDeviceScale..MaxDeviceScale (a ratio that is no number
+// gives the smallest). The window shows the board's pixels one for one at a whole ratio, and
+// resampled to its own device pixels at any other (render/window_grid.h), never from coarser
+// pixels than the ratio's.
 int DeviceScaleOf(double devicePixelRatio);
 
 // A width and a height in board pixels, a device scale, and 32-bit pixels at that scale: Scale x

@@ -35,14 +35,15 @@ uint32_t Combined(RasterOp op, uint32_t d, uint32_t s) {
     }
 }
 
-TEST(RasterTest, DeviceScaleIsTheRatioRoundedToAWholeScale) {
+TEST(RasterTest, DeviceScaleIsTheRatioRoundedUpToAWholeScale) {
     const std::pair<double, int> cases[] = {
         {1.0, 1},
-        {1.25, 1},
-        {1.49, 1},
+        {1.0000000001, 1},
+        {1.25, 2},
         {1.5, 2},
+        {1.75, 2},
         {2.0, 2},
-        {2.49, 2},
+        {2.25, 3},
         {2.5, 3},
         {3.0, 3},
         {4.0, 3},

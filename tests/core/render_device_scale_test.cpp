@@ -157,11 +157,9 @@ TEST_F(PairingTest, StyleCountsComeFromTheSheetsThemselves) {
     EXPECT_EQ(g.render.FrontStyleCount, 4);
     EXPECT_EQ(g.render.BackStyleCount, 3);
     EXPECT_EQ(g.render.FrontsPicture.DC.Scale, 2);
-    for (const Picture* surface :
-         {&g.render.BoardSurface, &g.render.BackgroundSurface, &g.render.DragSurface}) {
+    for (const Picture* surface : {&g.render.BoardSurface, &g.render.BackgroundSurface}) {
         EXPECT_EQ(surface->DC.Scale, 2);
     }
-    EXPECT_EQ(g.render.DragSurface.Width(), DragSurfaceWidth);
     EXPECT_TRUE(tk.messageBoxes.empty());
 }
 

@@ -253,6 +253,7 @@ TEST_F(RenderPictureTest, ABoardSurfaceThatCannotBeMadeIsReportedAndTheTileStill
     ASSERT_EQ(tk.messageBoxes.size(), 1u);
     EXPECT_EQ(tk.messageBoxes[0].Text, "Failed to create memory bitmap!");
     EXPECT_TRUE(g.render.BoardSurface.DC.IsNull());
+    MakeDragSurface(g);
     EXPECT_FALSE(g.render.DragSurface.DC.IsNull());
     const Surface& tile = g.render.BackgroundSurface.DC;
     ASSERT_FALSE(tile.IsNull());
@@ -312,13 +313,34 @@ TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackgro
     EXPECT_EQ(r.BackgroundCount, 2);
     EXPECT_EQ(r.BoardSurface.DC.Width, 646);
     EXPECT_EQ(r.BoardSurface.DC.Height, 486);
-    EXPECT_EQ(r.DragSurface.DC.Width, DragSurfaceWidth);
-    EXPECT_EQ(r.DragSurface.DC.Height, DragSurfaceHeight);
+    EXPECT_TRUE(r.DragSurface.DC.IsNull());  // made at the first drag
     // The chosen background is the tile.
     EXPECT_EQ(r.BackgroundSurface.DC.Width, 50);
     EXPECT_EQ(r.BackgroundSurface.DC.Height, 40);
     EXPECT_EQ(r.BackgroundSurface.DC.At(10, 5), SheetPixel(Sheet::Background, 10, 5));
     EXPECT_TRUE(r.BackgroundPicture.DC.IsNull());
+    EXPECT_TRUE(tk.messageBoxes.empty());
+}
+
+// DragSurface is made at the first drag, at the game's scale, and kept until the board's surfaces
+// are made anew (at another scale).
+TEST_F(RenderLoadResourcesTest, TheDragSurfaceIsMadeAtTheFirstDragAndDroppedWithTheBoards) {
+    g.render.DeviceScale = 2;
+    LoadResources(g);
+    ASSERT_TRUE(g.render.DragSurface.DC.IsNull());
+    MakeDragSurface(g);
+    const Surface& drag = g.render.DragSurface.DC;
+    EXPECT_EQ(drag.Width, DragSurfaceWidth);
+    EXPECT_EQ(drag.Height, DragSurfaceHeight);
+    EXPECT_EQ(drag.Scale, 2);
+    const uint32_t* pixels = drag.Pixels.data();
+    MakeDragSurface(g);
+    EXPECT_EQ(g.render.DragSurface.DC.Pixels.data(), pixels);
+    g.render.DeviceScale = 3;
+    CreateBoardSurfaces(g);
+    EXPECT_TRUE(g.render.DragSurface.DC.IsNull());
+    MakeDragSurface(g);
+    EXPECT_EQ(g.render.DragSurface.DC.Scale, 3);
     EXPECT_TRUE(tk.messageBoxes.empty());
 }
 

@@ -149,9 +149,9 @@ class DeviceScaleTest : public test::ShellFixture {
     void ExpectAtScale(int scale) {
         const RenderState& r = g.render;
         EXPECT_EQ(r.DeviceScale, scale);
-        for (const Surface* s : {&r.BoardSurface.DC, &r.DragSurface.DC}) {
-            EXPECT_EQ(s->Scale, scale);
-        }
+        EXPECT_EQ(r.BoardSurface.DC.Scale, scale);
+        // DragSurface is made at the first drag at the scale of then.
+        EXPECT_TRUE(r.DragSurface.DC.IsNull() || r.DragSurface.DC.Scale == scale);
         EXPECT_EQ(tk.Screen().Scale, scale);
         // The background has no partner: its tile is the picture itself, at scale 1.
         EXPECT_EQ(r.BackgroundSurface.DC.Scale, 1);
@@ -172,8 +172,9 @@ class DeviceScaleTest : public test::ShellFixture {
     }
 };
 
-TEST_F(DeviceScaleTest, StartUpTakesTheWindowsRatioRoundedToAWholeScale) {
-    const std::pair<double, int> cases[] = {{1.0, 1}, {1.4, 1}, {1.75, 2}, {2.0, 2}, {3.0, 3}};
+TEST_F(DeviceScaleTest, StartUpTakesTheWindowsRatioRoundedUpToAWholeScale) {
+    const std::pair<double, int> cases[] = {{1.0, 1}, {1.25, 2}, {1.75, 2},
+                                            {2.0, 2}, {2.5, 3},  {3.0, 3}};
     for (const auto& [ratio, scale] : cases) {
         SCOPED_TRACE(ratio);
         test::FakeToolkit local;
@@ -184,14 +185,21 @@ TEST_F(DeviceScaleTest, StartUpTakesTheWindowsRatioRoundedToAWholeScale) {
         local.shows = &game.render;
         ASSERT_TRUE(Main(game));
         EXPECT_EQ(game.render.DeviceScale, scale);
-        EXPECT_EQ(local.Screen().Scale, scale);
         EXPECT_EQ(game.render.BoardSurface.DC.Scale, scale);
         // The partners for scale 2 are read at scale 2 alone.
         const bool readPartner = std::find(local.decoded.begin(), local.decoded.end(),
                                            "/opt/vesk/FRONT@2x.BMP") != local.decoded.end();
         EXPECT_EQ(readPartner, scale == 2);
         EXPECT_EQ(game.render.FrontsPicture.DC.Scale, scale == 2 ? 2 : 1);
-        EXPECT_TRUE(local.Screen().Pixels == game.render.BoardSurface.DC.Pixels);
+        if (ratio == scale) {
+            EXPECT_EQ(local.Screen().Scale, scale);
+            EXPECT_TRUE(local.Screen().Pixels == game.render.BoardSurface.DC.Pixels);
+        } else {  // the window's own device pixels
+            const DeviceRect all = DevicePixelsOf(
+                local.Grid(), {0, 0, game.render.BoardWidth, game.render.BoardHeight});
+            EXPECT_EQ(local.Screen().Width, all.Width);
+            EXPECT_EQ(local.Screen().Height, all.Height);
+        }
     }
 }
 

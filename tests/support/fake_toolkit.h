@@ -1,7 +1,9 @@
 #pragma once
 // A toolkit for tests: records calls, answers message boxes from a script, serves files and
 // pictures from memory, keeps settings in a map and runs a clock that advances on every read.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -12,6 +14,7 @@
 #include "dialogs/layout_dialog.h"
 #include "game.h"
 #include "render/shown_window.h"
+#include "render/window_grid.h"
 #include "shell/menus.h"
 #include "toolkit.h"
 
@@ -45,7 +48,12 @@ class FakeToolkit : public Toolkit {
     bool windowLoaded = false, windowShown = false;
     int minimizeCount = 0;
     // The window. It keeps what it showed; at each update the marked parts show the layers of
-    // the game it shows (`shows`, set by the test), as the real window composes them.
+    // the game it shows (`shows`, set by the test), as the real window composes them. At a
+    // whole devicePixelRatio it holds the layers' own pixels (a surface of the board's size and
+    // the game's scale), also while the game has yet to follow a change between whole ratios,
+    // as this window always has (the real window then resamples: the window tests check that);
+    // at any other ratio it holds its device pixels (a surface of their number at scale 1), the
+    // layers resampled to them.
     const RenderState* shows = nullptr;
     std::vector<std::array<int, 4>> markedRects;  // every InvalidateWindowRect
     int windowUpdates = 0;                        // updates that had marked parts to show
@@ -125,7 +133,7 @@ class FakeToolkit : public Toolkit {
         ++windowUpdates;
         FitScreen();
         if (shows != nullptr) {
-            for (const BoardRect& rect : pending_) ComposeWindowRect(*shows, screen_, rect);
+            for (const BoardRect& rect : pending_) ShowRect(rect);
         }
         pending_.clear();
         if (onWindowUpdate) onWindowUpdate();
@@ -232,18 +240,49 @@ class FakeToolkit : public Toolkit {
         return p;
     }
 
+    // How the window's device pixels lie over the board.
+    WindowGrid Grid() const {
+        const bool whole = std::round(devicePixelRatio) == devicePixelRatio;
+        const double ratio = whole && shows != nullptr ? shows->DeviceScale : devicePixelRatio;
+        return {ratio, 0.0, 0.0};
+    }
+
   private:
+    bool OneToOne() const { return ShowsOneToOne(Grid(), shows->DeviceScale); }
     void FitScreen() {
         if (shows == nullptr) return;
         const RenderState& r = *shows;
-        if (screen_.Width != r.BoardWidth || screen_.Height != r.BoardHeight ||
-            screen_.Scale != r.DeviceScale) {
-            screen_ = MakeSurface(r.BoardWidth, r.BoardHeight, r.DeviceScale);
+        Surface fitting;
+        if (OneToOne()) {
+            fitting.Width = r.BoardWidth, fitting.Height = r.BoardHeight,
+            fitting.Scale = r.DeviceScale;
+        } else {
+            const DeviceRect all = DevicePixelsOf(Grid(), {0, 0, r.BoardWidth, r.BoardHeight});
+            fitting.Width = all.Width, fitting.Height = all.Height, fitting.Scale = 1;
         }
+        if (screen_.Width != fitting.Width || screen_.Height != fitting.Height ||
+            screen_.Scale != fitting.Scale) {
+            screen_ = MakeSurface(fitting.Width, fitting.Height, fitting.Scale);
+        }
+    }
+    void ShowRect(const BoardRect& rect) {
+        if (OneToOne()) {
+            ComposeWindowRect(*shows, screen_, rect);
+            return;
+        }
+        const BoardRect grown = RepaintRectOf(Grid(), shows->DeviceScale, rect);
+        DeviceRect d = DevicePixelsOf(Grid(), grown);
+        const int right = std::min(d.X + d.Width, screen_.Width);
+        const int bottom = std::min(d.Y + d.Height, screen_.Height);
+        d.X = std::max(d.X, 0), d.Y = std::max(d.Y, 0);
+        d.Width = right - d.X, d.Height = bottom - d.Y;
+        if (d.IsEmpty()) return;
+        composer_.Compose(*shows, Grid(), d, &screen_.At(d.X, d.Y), screen_.Width);
     }
 
     std::vector<BoardRect> pending_;
     Surface screen_;
+    WindowComposer composer_;
 };
 
 }  // namespace vesk::test

@@ -123,6 +123,7 @@ struct RenderRig {
         g.render.BoardWidth = boardWidth;
         g.render.BoardHeight = boardHeight;
         g.render.DeviceScale = scale;
+        tk.devicePixelRatio = scale;
         AddFixtureSheets(tk, g.shell.DataPath);
         if (scale > 1) {
             AddFixtureSheets(tk, g.shell.DataPath, kFixtureFrontStyles, kFixtureBackStyles, scale);

@@ -108,12 +108,13 @@ inline std::string BrokenIdleInvariant(const Game& g) {
     return {};
 }
 
-// Empty when every surface of the game is at the game's device scale; the background's tile may
-// also be a picture at scale 1, shown with each pixel as a block.
+// Empty when every surface of the game is at the game's device scale (DragSurface once made);
+// the background's tile may also be a picture at scale 1, shown with each pixel as a block.
 inline std::string BrokenScaleInvariant(const Game& g) {
     const RenderState& r = g.render;
-    for (const Surface* s : {&r.BoardSurface.DC, &r.DragSurface.DC}) {
-        if (s->Scale != r.DeviceScale) return "a surface is not at the game's device scale";
+    if (r.BoardSurface.DC.Scale != r.DeviceScale ||
+        (!r.DragSurface.DC.IsNull() && r.DragSurface.DC.Scale != r.DeviceScale)) {
+        return "a surface is not at the game's device scale";
     }
     const int tileScale = r.BackgroundSurface.DC.Scale;
     if (tileScale != r.DeviceScale && tileScale != MinDeviceScale) {

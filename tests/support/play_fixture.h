@@ -58,6 +58,7 @@ struct PlayTable {
 
     explicit PlayTable(int scale = 1) {
         tk.shows = &g.render;
+        tk.devicePixelRatio = scale;
         g.render.DeviceScale = scale;
         tk.clientWidth = kBoardWidth;
         tk.clientHeight = kBoardHeight;

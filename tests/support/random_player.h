@@ -333,9 +333,10 @@ class RandomPlayer {
     void Paint() {
         Act("paint", [&] { vesk::Paint(G()); });
     }
-    // The window moved to a screen of another ratio; the game follows unless it must wait. Scale
-    // 3 is left to the raster tests: a board of nine times the pixels would slow the soak down
-    // and add no other path.
+    // The window moved to a screen of another ratio; the game follows unless it must wait. At
+    // 1.25 the board is painted at scale 2 and the window resamples it. Scale 3 is left to the
+    // raster tests: a board of nine times the pixels would slow the soak down and add no other
+    // path.
     void ScreenChange() {
         static constexpr double kRatios[] = {1.0, 1.0, 1.25, 2.0};
         T().tk.devicePixelRatio = kRatios[Uniform(0, std::size(kRatios) - 1)];

@@ -24,9 +24,10 @@ namespace datagen {
 namespace {
 
 constexpr int kJpegQuality = 90;
-// Every picture is written for these device scales: as itself, and as its partner beside it for
-// screens of twice the density.
-constexpr int kSheetScales[] = {1, 2};
+// Every picture is written for these device scales: as itself, and as its partners beside it for
+// screens of twice and three times the density (and the ratios between, which the window
+// resamples from the next finer scale).
+constexpr int kSheetScales[] = {1, 2, 3};
 
 }  // namespace
 
