@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/card.h"
 #include "model/piles.h"
 #include "model/random.h"
+#include "play/board_news.h"
 #include "render/picture.h"
 #include "render/shown_window.h"
 #include "shell/menus.h"
@@ -50,12 +52,25 @@ struct RenderState {
     // Where the window shows the top-left of DragSurface over the board: the held cards, where
     // they were last drawn, on the board under them. Empty when it shows the board alone.
     BoardRect OverBoard;
+    // The keyboard's focus ring, shown on the window under the held cards (render/focus_ring.h):
+    // its pixels, made at the first showing, and where the window shows it; empty when hidden.
+    Picture RingSurface;
+    BoardRect FocusRing;
 };
 
 struct UndoRecord {
     uint8_t Count = 0;
     uint8_t FromPile = 0;
     uint8_t ToPile = 0;
+};
+
+// Where the keys play (play/keyboard_play.h): one pile and, in a column, one of its cards.
+struct BoardFocus {
+    uint8_t Pile = StockPile;
+    uint8_t Card = 0;         // in a column: the slot of the focused card; 0 for its top card
+    uint8_t ColumnBelow = 0;  // the column the focus last left upwards, which Down goes back to
+    bool Shown = false;       // the ring is shown: from the first key of keyboard play on, until
+                              // the next mouse press
 };
 
 struct PlayState {
@@ -84,6 +99,9 @@ struct PlayState {
     UndoRecord UndoMove;
     bool UndoAvailable = false;
     bool InWinCheck = false;
+    BoardFocus Focus;
+    // What happened on the board since a screen reader was last told, oldest first.
+    std::vector<BoardNews> News;
 };
 
 struct ShellState {

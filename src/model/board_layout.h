@@ -51,6 +51,10 @@ constexpr int StackHeight(int count) {
 inline constexpr int DragSurfaceWidth = 2 * CardWidth;
 inline constexpr int DragSurfaceHeight = StackHeight(MaxDragCards) + CardHeight;
 
+// Cards lifted with the keys are shown over their pile, raised by this much (up and to the right).
+inline constexpr int KeyLiftX = 4;
+inline constexpr int KeyLiftY = -8;
+
 // Drop zones, for the held stack's top-left corner: around a column's next card place, and
 // around a foundation's card.
 inline constexpr int ZoneHalfWidth = 37;

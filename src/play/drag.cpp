@@ -56,12 +56,9 @@ void DrawApart(Game& g, int nx, int ny, int h) {
     ShowOverBoard(g, nx, ny, CardWidth, h);
 }
 
-struct Point {
-    int x, y;
-};
+}  // namespace
 
-// Where the bottom held card lay before it was lifted.
-Point ReturnTarget(const Game& g) {
+BoardPoint HeldCardsHome(const Game& g) {
     const PlayState& play = g.play;
     const PileArray& piles = g.model.Piles;
     switch (play.DragKind) {
@@ -86,6 +83,8 @@ Point ReturnTarget(const Game& g) {
     }
 }
 
+namespace {
+
 // Sleeps until ms milliseconds have passed since t0; handles no event meanwhile.
 void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
     for (;;) {
@@ -100,6 +99,9 @@ void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
 // repainted as it stands.
 void PutBackHeldCards(Game& g) {
     PlayState& play = g.play;
+    if (play.DragCount > 0) {
+        TellNews(g, {NewsKind::PutBack, play.DragCards[0], play.DragSource, 0, play.DragCount});
+    }
     PushCards(g.model.Piles[play.DragSource], play.DragCards.data(), play.DragCount);
     if (play.DragKind == DragKindWaste) {
         for (int k = 0; k < play.DragCount; ++k) {
@@ -135,14 +137,14 @@ void ReturnDraggedCards(Game& g) {
     PlayState& play = g.play;
     const int fx = play.DragX;
     const int fy = play.DragY;
-    const Point to = ReturnTarget(g);
+    const BoardPoint to = HeldCardsHome(g);
     play.GrabDX = 0;
     play.GrabDY = 0;
     // Paced steps with no event processing: nothing can interfere while the cards travel. Each
     // step is shown before the wait.
     for (int i = 1; i <= GlideSteps; ++i) {
         const uint32_t t0 = g.tk.TickCount();
-        DragTo(g, fx + (to.x - fx) * i / GlideSteps, fy + (to.y - fy) * i / GlideSteps);
+        DragTo(g, fx + (to.X - fx) * i / GlideSteps, fy + (to.Y - fy) * i / GlideSteps);
         g.tk.UpdateWindow();
         WaitSince(g.tk, t0, GlideStepMs);
     }

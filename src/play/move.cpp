@@ -10,6 +10,10 @@ TouchedPiles CommitMove(Game& g, const Move& move) {
     PlayState& play = g.play;
     Pile& to = g.model.Piles[move.To];
     TouchedPiles touched{0, move.To};
+    const Pile& from = g.model.Piles[move.From];
+    const uint8_t lowest = move.Held ? play.DragCards[0] : from.Cards[from.Count - move.Count + 1];
+    TellNews(g, {NewsKind::Moved, lowest, static_cast<uint8_t>(move.From),
+                 static_cast<uint8_t>(move.To), static_cast<uint8_t>(move.Count)});
     if (move.Held) {
         PushCards(to, play.DragCards.data(), move.Count);
         play.DragCount = 0;

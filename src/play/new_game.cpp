@@ -24,6 +24,7 @@ void NewGame(Game& g, DeckOrder order) {
     DealAfresh(g);
     g.model.GameStartTick = g.tk.TickCount();
     g.tk.SetTimerEnabled(true);
+    TellNews(g, {NewsKind::NewDeal});
     RedrawBoard(g);
 }
 

@@ -37,6 +37,7 @@ bool PickFromTableau(Game& g, int x, int y) {
         if (j == n) {
             // Turning a card over cannot be undone, so neither can the move before it.
             card.Face = FaceUp;
+            TellNews(g, {NewsKind::CardTurnedOver, p.Cards[j], static_cast<uint8_t>(column), 0, 1});
             PaintColumn(g, column, g.render.BoardSurface.DC);
             PresentBoard(g);
             g.play.Dragging = false;

@@ -17,6 +17,9 @@ inline constexpr uint8_t ButtonMiddle = 4;
 // PressedButton while the window is dragged: a value no single button has, so a left move moves
 // the window and a right press during it is told apart.
 inline constexpr uint8_t PressedWindowDrag = ButtonLeft | ButtonRight;
+// PressedButton while the keys hold the cards they lifted (play/keyboard_play.h): no button's, so
+// no pointer event moves or drops them.
+inline constexpr uint8_t PressedByKeys = 8;
 
 // Kinds of pile held cards come from.
 inline constexpr uint8_t DragKindTableau = 1;
@@ -52,6 +55,9 @@ void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int x, int y, int 
 // the pause. Points are whole client pixels.
 // A new press of the button, paused or not: its release counts again (PlayState::StaleButtons).
 void ClearStaleButton(Game& g, int button);
+// Offers a left press at (x, y) to the stock and waste, the tableau and the foundations in turn,
+// as a press of the window does; true when one of them took it.
+bool OfferLeftPress(Game& g, int x, int y);
 // A right press keeps its point for the auto-move of its release. A left press ends a running
 // animation, or else draws from the stock, lifts cards or, with nothing to take, drags the window.
 void PressAt(Game& g, int button, int x, int y);
@@ -71,6 +77,11 @@ int WasteTopSlot(const Game& g);
 bool ShowNextFanIfUsedUp(Game& g);
 
 void DragTo(Game& g, int x, int y);
+// Where the held cards' bottom card lay in their pile, which the glide back returns them to.
+struct BoardPoint {
+    int X = 0, Y = 0;
+};
+BoardPoint HeldCardsHome(const Game& g);
 void ReturnDraggedCards(Game& g);
 // Ends whatever gesture is in progress at once: held cards go straight back to their pile (no
 // glide), a window drag stops, and the releases of the buttons held now will do nothing.

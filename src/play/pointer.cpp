@@ -24,18 +24,21 @@ void PressAt(Game& g, int button, int x, int y) {
         play.AnimationDone = true;
         return;
     }
-    play.PressX = x;
-    play.PressY = y;
-    play.DoubleClickX = x;
-    play.DoubleClickY = y;
-    if (ClickStockOrWaste(g, x, y) || PickFromTableau(g, x, y) || PickFromFoundation(g, x, y)) {
-        return;
-    }
+    if (OfferLeftPress(g, x, y)) return;
     // Nothing to take here: the press drags the window instead.
     play.PressedButton = PressedWindowDrag;
     play.Dragging = true;
     play.GrabDX = x;
     play.GrabDY = y;
+}
+
+bool OfferLeftPress(Game& g, int x, int y) {
+    PlayState& play = g.play;
+    play.PressX = x;
+    play.PressY = y;
+    play.DoubleClickX = x;
+    play.DoubleClickY = y;
+    return ClickStockOrWaste(g, x, y) || PickFromTableau(g, x, y) || PickFromFoundation(g, x, y);
 }
 
 void MoveWindowBy(Game& g, float x, float y) {

@@ -41,8 +41,16 @@ bool DrawOrTurnOver(Game& g) {
 }
 
 void PressStock(Game& g) {
+    const Pile& stock = g.model.Piles[StockPile];
+    const Pile& waste = g.model.Piles[WastePile];
+    const int stockBefore = stock.Count;
     if (DrawOrTurnOver(g)) {
-        const Pile& stock = g.model.Piles[StockPile];
+        if (stockBefore > 0) {
+            TellNews(g, {NewsKind::Drew, waste.Top(), StockPile, WastePile,
+                         static_cast<uint8_t>(stockBefore - stock.Count)});
+        } else {
+            TellNews(g, {NewsKind::WasteTurnedOver, 0, WastePile, StockPile, stock.Count});
+        }
         PaintStockAndWaste(g, g.render.BoardSurface.DC);
         ShowBoardRect(g, stock.X, stock.Y, DrawsThree(g) ? DrawThreeStripWidth : DrawOneStripWidth,
                       CardHeight);

@@ -42,6 +42,8 @@ void UndoLastMove(Game& g) {
     TakeCards(g.model.Piles[toPile], count, run.data());
     PaintPile(g, toPile, board);
     PushCards(g.model.Piles[fromPile], run.data(), count);
+    TellNews(g, {NewsKind::Undone, run[0], static_cast<uint8_t>(toPile),
+                 static_cast<uint8_t>(fromPile), static_cast<uint8_t>(count)});
     // A card back on the waste is one card fewer taken from its fan, as when a held card glides
     // back: the fan is shown as it was before the move, and a press finds its top card there.
     if (fromPile == WastePile) g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);

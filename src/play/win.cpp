@@ -55,6 +55,7 @@ void CheckForWin(Game& g) {
         g.play.InWinCheck = false;
         return;
     }
+    TellNews(g, {NewsKind::Won});
     if (g.settings.PlaySounds) g.tk.PlaySound(g.sound.WinSound, SoundMode::Sync);
     PlayWinAnimation(g);
 

@@ -10,6 +10,7 @@
 
 #include "game.h"
 #include "play/play.h"
+#include "qt/board_accessible.h"
 #include "qt/device_pixels.h"
 #include "qt/program_end.h"
 #include "qt/surface_image.h"
@@ -46,13 +47,31 @@ int ButtonBits(Qt::MouseButtons buttons) {
 
 }  // namespace
 
-BoardWidget::BoardWidget(Game& game, QWidget* parent) : QWidget(parent), g(game) {
+BoardWidget::BoardWidget(Game& game, QWidget* parent)
+    : QWidget(parent), g(game), accessibility_(std::make_unique<BoardAccessibility>(*this, game)) {
     setObjectName("board");
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The board holds the window's keyboard focus, so the menu bar has a widget to give the
     // keyboard back to when it is left, and a click on the board takes the keyboard back from it.
-    // The keys themselves go on to the window (MainWindow::keyPressEvent).
+    // The keys themselves go on to the window (MainWindow::keyPressEvent). Click focus only: Tab
+    // is no focus stop and reaches the game as a key like any other. The focus also stands for
+    // the accessible focus on the board's piles (qt/board_accessible.h).
     setFocusPolicy(Qt::ClickFocus);
+    InstallBoardAccessibleFactory();
+}
+
+BoardWidget::~BoardWidget() = default;
+
+// Gaining or losing the keyboard focus repaints nothing (the base class's would: a repaint the
+// game did not ask for shows blank while paused); it moves the accessible focus.
+void BoardWidget::focusInEvent(QFocusEvent* /*event*/) {
+    // Qt tells assistive technologies that the board has the focus once this returns; the
+    // focused pile or card is told after that.
+    QTimer::singleShot(0, this, [this] { accessibility_->FocusMoved(); });
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* /*event*/) {
+    accessibility_->FocusMoved();
 }
 
 void BoardWidget::Mark(int x, int y, int w, int h) {
@@ -205,9 +224,6 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     RunPointerHandler(
         event, [&] { MouseUp(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
 }
-
-void BoardWidget::focusInEvent(QFocusEvent* /*event*/) {}
-void BoardWidget::focusOutEvent(QFocusEvent* /*event*/) {}
 
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a left double-click arrives only here and is the DblClick event, not

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,11 +16,16 @@ class QPainter;
 namespace vesk {
 
 struct Game;
+class BoardAccessibility;
 
 class BoardWidget : public QWidget {
     Q_OBJECT
   public:
     BoardWidget(Game& game, QWidget* parent);
+    ~BoardWidget() override;
+
+    // What assistive technologies see of the board (qt/board_accessible.h).
+    BoardAccessibility& Accessibility() const { return *accessibility_; }
 
     // Marks a rectangle of the board whose look changed. The window keeps what it showed
     // elsewhere.
@@ -67,6 +73,7 @@ class BoardWidget : public QWidget {
     bool inPaint_ = false;
     std::optional<QPoint> windowAtEvent_;
     bool systemMoving_ = false;  // a drag handed over; the game's release is on its way
+    std::unique_ptr<BoardAccessibility> accessibility_;
 };
 
 }  // namespace vesk

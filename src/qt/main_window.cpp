@@ -91,7 +91,7 @@ QSize MainWindow::BoardSize() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Every key reaches the game, also one without a code: any key ends an animation.
     const int code = VirtualKeyFromQtKey(event->key());
-    RunGameHandler(g, [&] { KeyDown(g, code); });
+    RunGameHandler(g, [&] { KeyDown(g, code, event->isAutoRepeat()); });
     // F1 also opens the help, as the desktop's convention has it.
     if (code == kVirtualKeyF1) g.tk.OpenHelp();
 }

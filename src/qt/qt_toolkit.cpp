@@ -20,6 +20,7 @@
 #include "platform/display_platform.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
+#include "qt/board_accessible.h"
 #include "qt/board_widget.h"
 #include "qt/data_files.h"
 #include "qt/device_scale_watch.h"
@@ -148,7 +149,10 @@ void QtToolkit::InvalidateWindowRect(int x, int y, int w, int h) {
 }
 
 void QtToolkit::UpdateWindow() {
-    if (window_) window_->Board()->ShowMarked();
+    if (!window_) return;
+    window_->Board()->ShowMarked();
+    // What assistive technologies see of the board follows what the window shows.
+    window_->Board()->Accessibility().Sync();
 }
 
 void QtToolkit::MenuItemChanged(const MenuItem& item) {

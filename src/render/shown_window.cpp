@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game.h"
+#include "render/focus_ring.h"
 
 namespace vesk {
 namespace {
@@ -40,25 +41,44 @@ void Subtract(const BoardRect& whole, const BoardRect& hole, std::vector<BoardRe
 }  // namespace
 
 std::vector<ShownPiece> WindowPieces(const RenderState& r, const BoardRect& rect) {
-    // The layers, top first: each shows only what no layer over it hides.
+    // The layers, top first: each shows only what no layer over it hides. The held cards lie over
+    // everything, the focus ring (four layers, its sides) over the board.
     struct Layer {
-        const Surface& Source;
-        BoardRect Place;  // the source's top-left Width x Height pixels are shown there
+        const Surface* Source = nullptr;
+        BoardRect Place;  // the source's pixels from (SourceX, SourceY) on are shown there
+        int SourceX = 0, SourceY = 0;
     };
-    const Layer layers[] = {{r.DragSurface.DC, r.OverBoard},
-                            {r.BoardSurface.DC, {0, 0, r.BoardWidth, r.BoardHeight}}};
+    Layer layers[6];
+    int count = 0;
+    layers[count++] = {&r.DragSurface.DC, r.OverBoard, 0, 0};
+    const Surface& ring = r.RingSurface.DC;
+    // A ring of another scale than the board's (a screen change, before it is drawn anew) is
+    // not shown.
+    if (!r.FocusRing.IsEmpty() && ring.Scale == r.DeviceScale) {
+        RingSide sides[4];
+        FocusRingSides(r.FocusRing, sides);
+        for (const RingSide& side : sides) {
+            layers[count++] = {&ring, side.Rect, side.SourceX, side.SourceY};
+        }
+    }
+    layers[count++] = {&r.BoardSurface.DC, {0, 0, r.BoardWidth, r.BoardHeight}, 0, 0};
+
     std::vector<ShownPiece> pieces;
     std::vector<BoardRect> open{rect};
-    for (const Layer& layer : layers) {
-        const Surface& source = layer.Source;
+    for (int i = 0; i < count; ++i) {
+        const Layer& layer = layers[i];
+        const Surface& source = *layer.Source;
         const BoardRect& place = layer.Place;
         if (source.IsNull() || place.IsEmpty()) continue;
-        const BoardRect at = Intersect(place, {place.X, place.Y, source.Width, source.Height});
+        // The source's top-left as it lies on the board, and the part of the place it covers.
+        const int originX = place.X - layer.SourceX;
+        const int originY = place.Y - layer.SourceY;
+        const BoardRect at = Intersect(place, {originX, originY, source.Width, source.Height});
         std::vector<BoardRect> still;
         for (const BoardRect& part : open) {
             const BoardRect shown = Intersect(part, at);
             if (!shown.IsEmpty()) {
-                pieces.push_back({&source, shown, shown.X - at.X, shown.Y - at.Y});
+                pieces.push_back({&source, shown, shown.X - originX, shown.Y - originY});
             }
             Subtract(part, shown, still);
         }

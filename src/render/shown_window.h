@@ -1,6 +1,7 @@
 #pragma once
 // What the window shows: BoardSurface, and over it what the game shows there without painting it
-// into the board (the held cards on the board under them). The window keeps no copy of its own:
+// into the board (the keyboard's focus ring, render/focus_ring.h, and over it the held cards on
+// the board under them). The window keeps no copy of its own:
 // the game marks the rectangles whose look changed, and the toolkit composes the layers into
 // them when it updates the window.
 #include <vector>
@@ -26,8 +27,8 @@ struct ShownPiece {
     int SourceX = 0, SourceY = 0;
 };
 
-// What the window shows in `rect`: the window's layers, the whole board and then what is shown
-// over it, each where no layer over it hides it, as pieces that do not overlap. A part that no
+// What the window shows in `rect`: the window's layers, the held cards, the focus ring and the
+// whole board, each where no layer over it hides it, as pieces that do not overlap. A part that no
 // layer covers (there is no board surface) has no piece: it shows black.
 std::vector<ShownPiece> WindowPieces(const RenderState& r, const BoardRect& rect);
 // Composes what the window shows in the rectangle into target, a surface of the board's size and

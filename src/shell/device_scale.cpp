@@ -1,6 +1,7 @@
 #include "shell/device_scale.h"
 
 #include "game.h"
+#include "play/keyboard_play.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "shell/picture_loading.h"
@@ -17,8 +18,10 @@ DeviceScaleHold::~DeviceScaleHold() {
 
 bool DeviceScaleMustWait(const Game& g) {
     const PlayState& play = g.play;
-    return play.DragCount > 0 || play.Dragging || !play.AnimationDone || play.InWinCheck ||
-           g.shell.DeviceScaleHolds > 0;
+    // Cards the keys hold are drawn anew at the new scale (FollowBoardWithFocus); a drag's are
+    // in flight with the pointer.
+    const bool dragging = (play.DragCount > 0 || play.Dragging) && !KeysHoldCards(g);
+    return dragging || !play.AnimationDone || play.InWinCheck || g.shell.DeviceScaleHolds > 0;
 }
 
 bool ApplyWindowScale(Game& g) {
@@ -26,6 +29,7 @@ bool ApplyWindowScale(Game& g) {
     if (wanted == g.render.DeviceScale) return true;
     if (DeviceScaleMustWait(g)) return false;
     SetDeviceScale(g, wanted);
+    FollowBoardWithFocus(g);  // the ring and the keys' cards at the new scale
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game.h"
+#include "play/keyboard_play.h"
 #include "play/play.h"
 #include "shell/menus.h"
 
@@ -33,9 +34,34 @@ void SetDebugMode(Game& g, bool on) {
     g.settings.DebugMode = on;
 }
 
-}  // namespace
+// Runs a key of keyboard play; any other key does nothing here.
+void PlayBoardKey(Game& g, int keyCode, bool repeated) {
+    switch (keyCode) {
+        case KeyArrowLeft:
+            MoveFocus(g, FocusStep::Left);
+            break;
+        case KeyArrowRight:
+            MoveFocus(g, FocusStep::Right);
+            break;
+        case KeyArrowUp:
+            MoveFocus(g, FocusStep::Up);
+            break;
+        case KeyArrowDown:
+            MoveFocus(g, FocusStep::Down);
+            break;
+        case KeyReturn:
+            if (!repeated) PressFocus(g);
+            break;
+        case KeyHome:
+            if (!repeated) SendFocusHome(g);
+            break;
+        default:
+            break;
+    }
+}
 
-void KeyDown(Game& g, int keyCode) {
+void HandleKey(Game& g, int keyCode, bool repeated) {
+    const bool animating = !g.play.AnimationDone;
     g.play.AnimationDone = true;
     if (keyCode == KeyEscape) {
         // A minimized window loses the pointer, and with it the release of a held button.
@@ -54,6 +80,14 @@ void KeyDown(Game& g, int keyCode) {
     if (typed.size() > TypedKeysKept) typed.erase(0, typed.size() - TypedKeysKept);
     if (ContainsIgnoringCase(typed, kUnlockPhrase)) SetDebugMode(g, true);
     if (ContainsIgnoringCase(typed, kLockPhrase)) SetDebugMode(g, false);
+    if (!animating) PlayBoardKey(g, keyCode, repeated);
+}
+
+}  // namespace
+
+void KeyDown(Game& g, int keyCode, bool repeated) {
+    HandleKey(g, keyCode, repeated);
+    FollowBoardWithFocus(g);
 }
 
 void HandlePause(Game& g, uint8_t action, int /*x*/, int /*y*/) {

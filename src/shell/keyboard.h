@@ -1,5 +1,7 @@
 #pragma once
-// Keys of the main window: Escape minimizes, P pauses, typed phrases show or hide the debug menu.
+// Keys of the main window: Escape minimizes, P pauses, typed phrases show or hide the debug menu,
+// and the keys of keyboard play (play/keyboard_play.h): the arrows move the focus, Return presses
+// it, Home sends its card to its foundation.
 #include <cstdint>
 
 namespace vesk {
@@ -16,6 +18,13 @@ inline constexpr int KeyNone = 0;
 inline constexpr int KeyShift = 16;
 inline constexpr int KeyControl = 17;
 inline constexpr int KeyAlt = 18;
+// Keyboard play. None of them is a letter, a digit or the space bar, which the phrases use.
+inline constexpr int KeyReturn = 13;
+inline constexpr int KeyHome = 36;  // sends the focused card home, to its foundation
+inline constexpr int KeyArrowLeft = 37;
+inline constexpr int KeyArrowUp = 38;
+inline constexpr int KeyArrowRight = 39;
+inline constexpr int KeyArrowDown = 40;
 
 // Pause actions.
 inline constexpr uint8_t PauseResume = 0;  // P while paused
@@ -24,8 +33,11 @@ inline constexpr uint8_t PausePaint = 2;   // a paint while paused
 inline constexpr uint8_t PauseMouse = 3;   // a mouse press while paused
 
 // The window's KeyDown event with a virtual-key code (capital letters, space 32); the game reads
-// no modifier state.
-void KeyDown(Game& g, int keyCode);
+// no modifier state. Every key ends a running animation; a key of keyboard play that does so
+// does nothing else, as a left press then does nothing else. A key held down repeats
+// (`repeated`): the arrows go on moving the focus, but Return and Home act once for each press,
+// so that a key held a little too long lifts or sends no more than one card.
+void KeyDown(Game& g, int keyCode, bool repeated = false);
 // The only place that changes Paused. x and y are the press point of action 3, otherwise 0.
 void HandlePause(Game& g, uint8_t action, int x, int y);
 

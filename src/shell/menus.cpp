@@ -5,6 +5,7 @@
 
 #include "dialogs/layout_dialog.h"
 #include "game.h"
+#include "play/keyboard_play.h"
 #include "play/new_game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
@@ -258,7 +259,9 @@ void NoShuffleGameCommand(Game& g) {
     NewGame(g, DeckOrder::AsItStands);
 }
 
-void MenuClick(Game& g, const std::string& name, int index) {
+namespace {
+
+void RunMenuCommand(Game& g, const std::string& name, int index) {
     RequireItemName(name);
     if (name == mnuTopFile) {
         g.play.AnimationDone = true;
@@ -304,6 +307,14 @@ void MenuClick(Game& g, const std::string& name, int index) {
     } else if (name == mnuDebugDisabledebug) {
         DisableDebugging(g);
     }
+}
+
+}  // namespace
+
+void MenuClick(Game& g, const std::string& name, int index) {
+    RunMenuCommand(g, name, index);
+    // Whatever the command did to the board, the keyboard's focus keeps up with it.
+    FollowBoardWithFocus(g);
 }
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #include "shell/paint.h"
 
 #include "game.h"
+#include "play/keyboard_play.h"
 #include "render/board_painter.h"
 #include "shell/keyboard.h"
 
@@ -11,6 +12,7 @@ void Paint(Game& g) {
         HandlePause(g, PausePaint, 0, 0);
     } else {
         PresentBoard(g);
+        FollowBoardWithFocus(g);  // cards the keys hold are shown again
     }
 }
 

@@ -43,6 +43,34 @@ Strings EnglishStrings() {
     s.YesButtonText = "&Yes";
     s.NoButtonText = "&No";
     s.HelpTitleText = "Talvira Solitaire Help";
+    s.RankNames = {"",      "Ace",   "Two",  "Three", "Four", "Five",  "Six",
+                   "Seven", "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+    s.SuitNames = {"Hearts", "Diamonds", "Spades", "Clubs"};
+    s.FoundationNames = {"Foundation of Hearts", "Foundation of Diamonds", "Foundation of Spades",
+                         "Foundation of Clubs"};
+    s.CardNamePattern = "{rank} of {suit}";
+    s.FaceDownName = "face down";
+    s.BoardName = "Card table";
+    s.StockName = "Stock";
+    s.WasteName = "Waste";
+    s.ColumnNamePattern = "Column {n}";
+    s.EmptyPileText = "empty";
+    s.OneCardText = "1 card";
+    s.CardCountPattern = "{n} cards";
+    s.FaceDownCountPattern = "{n} face down";
+    s.OnTopPattern = "{card} on top";
+    s.MovedPattern = "{card} to {pile}";
+    s.MovedRunPattern = "{n} cards from {card} to {pile}";
+    s.PutBackPattern = "{card} back on {pile}";
+    s.DrewPattern = "Drew {card}";
+    s.DrewSeveralPattern = "Drew {n} cards, {card} on top";
+    s.WasteTurnedOverPattern = "Waste turned over: {pile}";
+    s.CardTurnedOverPattern = "Turned over {card}";
+    s.LiftedPattern = "{card} lifted";
+    s.LiftedRunPattern = "{n} cards from {card} lifted";
+    s.UndonePattern = "Undone: {card} back to {pile}";
+    s.NewDealText = "New game dealt";
+    s.WonText = "All cards are home: you won!";
     return s;
 }
 
@@ -83,6 +111,34 @@ Strings GermanStrings() {
     s.YesButtonText = "&Ja";
     s.NoButtonText = "&Nein";
     s.HelpTitleText = "Talvira Patience Hilfe";
+    s.RankNames = {"",       "Ass",  "Zwei", "Drei", "Vier", "Fünf", "Sechs",
+                   "Sieben", "Acht", "Neun", "Zehn", "Bube", "Dame", "König"};
+    s.SuitNames = {"Herz", "Karo", "Pik", "Kreuz"};
+    s.FoundationNames = {"Zielstapel Herz", "Zielstapel Karo", "Zielstapel Pik",
+                         "Zielstapel Kreuz"};
+    s.CardNamePattern = "{suit} {rank}";
+    s.FaceDownName = "verdeckt";
+    s.BoardName = "Spielfeld";
+    s.StockName = "Nachziehstapel";
+    s.WasteName = "Ablagestapel";
+    s.ColumnNamePattern = "Spalte {n}";
+    s.EmptyPileText = "leer";
+    s.OneCardText = "1 Karte";
+    s.CardCountPattern = "{n} Karten";
+    s.FaceDownCountPattern = "{n} verdeckt";
+    s.OnTopPattern = "oben {card}";
+    s.MovedPattern = "{card} auf {pile}";
+    s.MovedRunPattern = "{n} Karten ab {card} auf {pile}";
+    s.PutBackPattern = "{card} zurück auf {pile}";
+    s.DrewPattern = "Gezogen: {card}";
+    s.DrewSeveralPattern = "{n} Karten gezogen, oben {card}";
+    s.WasteTurnedOverPattern = "Ablagestapel umgedreht: {pile}";
+    s.CardTurnedOverPattern = "Aufgedeckt: {card}";
+    s.LiftedPattern = "{card} aufgenommen";
+    s.LiftedRunPattern = "{n} Karten ab {card} aufgenommen";
+    s.UndonePattern = "Rückgängig: {card} zurück auf {pile}";
+    s.NewDealText = "Neues Spiel gegeben";
+    s.WonText = "Alle Karten abgelegt: gewonnen!";
     return s;
 }
 
@@ -123,6 +179,34 @@ Strings NorwegianStrings() {
     s.YesButtonText = "&Ja";
     s.NoButtonText = "&Nei";
     s.HelpTitleText = "Talvira Kabal Hjelp";
+    s.RankNames = {"",    "ess",  "to", "tre", "fire",  "fem",  "seks",
+                   "sju", "åtte", "ni", "ti",  "knekt", "dame", "konge"};
+    s.SuitNames = {"Hjerter", "Ruter", "Spar", "Kløver"};
+    s.FoundationNames = {"Målbunke for hjerter", "Målbunke for ruter", "Målbunke for spar",
+                         "Målbunke for kløver"};
+    s.CardNamePattern = "{suit} {rank}";
+    s.FaceDownName = "med forsiden ned";
+    s.BoardName = "Spillebrett";
+    s.StockName = "Trekkbunke";
+    s.WasteName = "Kastebunke";
+    s.ColumnNamePattern = "Kolonne {n}";
+    s.EmptyPileText = "tom";
+    s.OneCardText = "1 kort";
+    s.CardCountPattern = "{n} kort";
+    s.FaceDownCountPattern = "{n} med forsiden ned";
+    s.OnTopPattern = "{card} øverst";
+    s.MovedPattern = "{card} til {pile}";
+    s.MovedRunPattern = "{n} kort fra {card} til {pile}";
+    s.PutBackPattern = "{card} tilbake på {pile}";
+    s.DrewPattern = "Trakk {card}";
+    s.DrewSeveralPattern = "Trakk {n} kort, {card} øverst";
+    s.WasteTurnedOverPattern = "Kastebunken snudd: {pile}";
+    s.CardTurnedOverPattern = "Snudde {card}";
+    s.LiftedPattern = "{card} løftet";
+    s.LiftedRunPattern = "{n} kort fra {card} løftet";
+    s.UndonePattern = "Angret: {card} tilbake til {pile}";
+    s.NewDealText = "Nytt spill delt ut";
+    s.WonText = "Kabalen gikk opp!";
     return s;
 }
 

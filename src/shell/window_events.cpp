@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game.h"
+#include "play/keyboard_play.h"
 #include "play/play.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
@@ -20,6 +21,8 @@ int ToPixel(float v) {
 void MouseDown(Game& g, int button, float x, float y) {
     const int px = ToPixel(x);
     const int py = ToPixel(y);
+    // The mouse takes over from the keys, unless the pause takes the press.
+    if (!g.shell.Paused) LeaveKeyboardPlay(g);
     ClearStaleButton(g, button);
     // While paused a press only reaches the pause handler.
     if (g.shell.Paused) {
@@ -27,11 +30,13 @@ void MouseDown(Game& g, int button, float x, float y) {
         return;
     }
     PressAt(g, button, px, py);
+    FollowBoardWithFocus(g);
 }
 
 void MouseMove(Game& g, int buttons, float x, float y) {
     const bool leftHeld = buttons == ButtonLeft || buttons == (ButtonLeft | ButtonRight);
-    if (!leftHeld || g.shell.Paused || !g.play.Dragging) return;
+    // Cards the keys hold follow no pointer.
+    if (!leftHeld || g.shell.Paused || !g.play.Dragging || KeysHoldCards(g)) return;
     if (g.play.PressedButton == ButtonLeft) {
         DragTo(g, ToPixel(x), ToPixel(y));
     } else {
@@ -53,15 +58,16 @@ void MouseUp(Game& g, int button, float x, float y) {
         if (!AutoMoveToFoundation(g, play.RightDownX, play.RightDownY)) {
             MenuClick(g, mnuTopOptions);
         }
-        return;
+    } else if (button == ButtonLeft) {
+        ReleaseAt(g, ToPixel(x), ToPixel(y));
     }
-    if (button != ButtonLeft) return;
-    ReleaseAt(g, ToPixel(x), ToPixel(y));
+    FollowBoardWithFocus(g);
 }
 
 void DblClick(Game& g) {
     if (g.play.PressedButton == ButtonLeft && !g.shell.Paused) {
         AutoMoveToFoundation(g, g.play.DoubleClickX, g.play.DoubleClickY);
+        FollowBoardWithFocus(g);
     }
 }
 

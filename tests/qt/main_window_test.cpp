@@ -448,6 +448,9 @@ class MainWindowTest : public QObject, public test::QtGame {
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Tab})
             QTest::keyClick(window, key);
         QCOMPARE(QByteArray::fromStdString(g->shell.TypedKeys), QByteArray("\x25\r\t"));
+        // They play, too: the focus is shown, and Return on the stock it rests on drew a card.
+        QVERIFY(g->play.Focus.Shown);
+        QCOMPARE(int(g->model.Piles[WastePile].Count), 1);
         QVERIFY(!QApplication::activePopupWidget());
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(w()->isMinimized());

@@ -1,6 +1,7 @@
 #pragma once
 // What must hold after every event of a game: each card in exactly one place, piles within
 // their capacity and keeping the rules. Free of GoogleTest, so the soak can use it too.
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
@@ -8,7 +9,9 @@
 #include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
+#include "play/keyboard_play.h"
 #include "play/play.h"
+#include "render/focus_ring.h"
 
 namespace vesk::test {
 
@@ -100,11 +103,37 @@ inline std::string BrokenPileInvariant(const Game& g) {
 }
 
 // Empty when no gesture is left over: with every button up, nothing is held and neither cards
-// nor the window are being dragged.
+// nor the window are being dragged, unless the keys hold cards, which are then shown.
 inline std::string BrokenIdleInvariant(const Game& g) {
+    if (KeysHoldCards(g)) {
+        if (g.render.OverBoard.IsEmpty() && g.play.AnimationDone) {
+            return "the cards the keys hold are not shown";
+        }
+        return {};
+    }
     if (g.play.DragCount > 0) return "cards still held after every button was released";
     if (g.play.Dragging) return "still dragging after every button was released";
     if (!g.render.OverBoard.IsEmpty()) return "cards still shown over the board when none are held";
+    return {};
+}
+
+// Empty when the keyboard's focus is on a pile and its ring, where shown, frames what the focus is
+// on, at the game's device scale. Holds once an event has been handled to its end, not inside the
+// event passes of a loop, where the event around them has not yet caught the focus up.
+inline std::string BrokenFocusInvariant(const Game& g) {
+    const BoardFocus& f = g.play.Focus;
+    if (f.Pile < 1 || f.Pile > PileCount) return "the focus is on no pile";
+    const BoardRect& ring = g.render.FocusRing;
+    if (!f.Shown) return ring.IsEmpty() ? "" : "the focus ring is shown after a mouse press";
+    const BoardRect area = FocusArea(g);
+    const int m = FocusRingMargin;
+    const bool frames = ring.X == area.X - m && ring.Y == area.Y - m &&
+                        ring.Width == std::min(area.Width + 2 * m, FocusRingMaxWidth) &&
+                        ring.Height == std::min(area.Height + 2 * m, FocusRingMaxHeight);
+    if (!frames) return "the focus ring does not frame the focus";
+    if (g.render.RingSurface.DC.Scale != g.render.DeviceScale) {
+        return "the focus ring is not at the game's device scale";
+    }
     return {};
 }
 

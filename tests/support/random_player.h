@@ -25,6 +25,7 @@
 #include "shell/sound_files.h"
 #include "shell/status.h"
 #include "shell/strings.h"
+#include "support/key_player.h"
 #include "support/pile_invariants.h"
 #include "support/play_fixture.h"
 
@@ -307,15 +308,59 @@ class RandomPlayer {
         if (G().shell.Paused) Key(KeyP);
     }
 
+    void ArrowKey() {
+        static constexpr int kArrows[] = {KeyArrowLeft, KeyArrowRight, KeyArrowUp, KeyArrowDown};
+        Key(kArrows[Uniform(0, 3)]);
+    }
+
+    // A move the rules allow, made with the keys alone: the focus walked to the card, Return,
+    // perhaps a command or key while the keys hold the cards, the focus walked to the target and
+    // Return; or Home for a card going up. Now and then a target that refuses the cards.
+    void PlannedKeyMove() {
+        const Game& g = G();
+        std::vector<KeyMove> options;
+        for (int c = FirstColumn; c <= LastColumn; ++c) {
+            const Pile& p = T().pile(c);
+            for (int j = 1; j <= p.Count; ++j) {
+                const Card& card = g.model.Deck[p.Cards[j]];
+                if (card.Face != FaceUp) {
+                    if (j == p.Count) options.push_back({c, 0, 0});
+                    continue;
+                }
+                for (int target : TargetsFor(card, c, j == p.Count)) {
+                    options.push_back({c, j == p.Count ? 0 : j, target});
+                }
+            }
+        }
+        const Pile& waste = T().pile(WastePile);
+        if (waste.Count > 0) {
+            for (int target : TargetsFor(g.model.Deck[waste.Top()], WastePile, true)) {
+                options.push_back({WastePile, 0, target});
+            }
+        }
+        if (options.empty() || Chance(0.1)) options.push_back({StockPile, 0, 0});
+        KeyMove move = options[Uniform(0, int(options.size()) - 1)];
+        if (move.To != 0 && Chance(0.1)) move.To = Uniform(FirstColumn, WastePile);
+        auto press = [this](int code) { Key(code); };
+        if (!WalkFocusTo(g, move.From, move.Slot, press)) return;
+        if (move.To == 0 || (IsFoundation(move.To) && Chance(0.3))) {
+            Key(move.To == 0 ? KeyReturn : KeyHome);
+            return;
+        }
+        Key(KeyReturn);
+        if (Chance(0.2)) Interrupt();
+        if (WalkFocusTo(g, move.To, 0, press)) Key(KeyReturn);
+    }
+
     void TypePhrase() {
         const char* phrase = Chance(0.5) ? "REVEAL THE TOOLS" : "CLOSE THE TOOLS";
         for (const char* c = phrase; *c; ++c) Key(*c);
     }
 
-    // Any key but the ones with rows of their own: letters, digits, space, Enter, F1, Shift,
+    // Any key but the ones with rows of their own: letters, digits, space, Backspace, F1, Shift,
     // and a key with no virtual-key code.
     void RandomKey() {
-        static constexpr int kKeys[] = {'A', 'Q', 'Z', '0', '7', ' ', 13, 0x70, KeyShift, KeyNone};
+        static constexpr int kKeys[] = {'A', 'Q', 'Z', '0', '7', ' ', 8, 0x70, KeyShift, KeyNone};
         Key(kKeys[Uniform(0, int(std::size(kKeys)) - 1)]);
     }
 
@@ -391,6 +436,7 @@ class RandomPlayer {
         if (claimsUntilDeal_ && g.model.GameStartTick != claimTick_) claimsUntilDeal_ = false;
         std::string why = claimsUntilDeal_ ? std::string() : BrokenPileInvariant(g);
         if (why.empty() && held_ == 0) why = BrokenIdleInvariant(g);
+        if (why.empty() && depth_ == 0) why = BrokenFocusInvariant(g);
         if (why.empty()) why = BrokenScaleInvariant(g);
         if (why.empty()) return;
         ok_ = false;
@@ -428,6 +474,10 @@ inline const EventKind kRandomEvents[] = {
     {"stray pointer event", 4, [](RandomPlayer& p) { p.Stray(); }, false},
     {"planned move", 40, [](RandomPlayer& p) { p.PlannedMove(); }, false},
     {"key", 2, [](RandomPlayer& p) { p.RandomKey(); }, true},
+    {"arrow key", 3, [](RandomPlayer& p) { p.ArrowKey(); }, true},
+    {"Return", 1.5, [](RandomPlayer& p) { p.Key(KeyReturn); }, true},
+    {"Home", 1, [](RandomPlayer& p) { p.Key(KeyHome); }, true},
+    {"planned key move", 15, [](RandomPlayer& p) { p.PlannedKeyMove(); }, false},
     {"Escape", 0.3, [](RandomPlayer& p) { p.Key(KeyEscape); }, true},
     {"pause", 0.8, [](RandomPlayer& p) { p.Pause(); }, true},
     {"typed phrase", 0.1, [](RandomPlayer& p) { p.TypePhrase(); }, false},

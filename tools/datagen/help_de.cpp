@@ -59,6 +59,30 @@ Karte gar nicht.</td></tr>
 <tr><td><kbd>Esc</kbd></td><td>Das Fenster sofort minimieren.</td></tr>
 </table>
 
+<h2>Spielen ohne Maus</h2>
+<p>Das ganze Spiel lässt sich allein mit den Tasten spielen. Ein gelber Rahmen, der Fokus,
+zeigt, wo die Tasten wirken: Er erscheint mit der ersten der folgenden Tasten und
+verschwindet, sobald Sie wieder die Maus benutzen.</p>
+<table>
+<tr><td><kbd>&larr;</kbd> <kbd>&rarr;</kbd></td><td>Den Fokus innerhalb einer Reihe bewegen:
+oben Nachziehstapel, Ablagestapel und die vier Zielstapel, darunter die sieben
+Spalten.</td></tr>
+<tr><td><kbd>&uarr;</kbd> <kbd>&darr;</kbd></td><td>Zwischen der oberen Reihe und den Spalten
+wechseln, und in einer Spalte zwischen ihren offenen Karten.</td></tr>
+<tr><td><kbd>Eingabe</kbd></td><td>Wirkt wie ein Klick an dieser Stelle: Auf dem
+Nachziehstapel deckt sie Karten auf oder dreht den Ablagestapel um, auf einer verdeckten
+Karte dreht sie diese um, auf einer Karte nimmt sie diese Karte mit den Karten darauf auf.
+Die aufgenommenen Karten liegen angehoben über ihrem Stapel. Bewegen Sie den Fokus auf
+einen anderen Stapel und drücken Sie erneut <kbd>Eingabe</kbd>, um sie dort abzulegen; ist
+der Zug nicht erlaubt, kehren sie zurück. <kbd>Eingabe</kbd> auf dem Stapel, von dem sie
+kamen, legt sie zurück.</td></tr>
+<tr><td><kbd>Pos1</kbd></td><td>Schickt die Karte im Fokus direkt auf ihren Zielstapel, wie
+ein Rechtsklick; aufgenommene Karten kommen auf ihren Zielstapel, wenn sie passen.</td></tr>
+</table>
+<p>Für Bildschirmleser wie Orca haben der Spieltisch, jeder Stapel und jede sichtbare Karte
+einen Namen, der Fokus ist der Fokus des Bildschirmlesers, und jeder Zug, jedes Ziehen und
+Umdrehen und jeder Sieg wird angesagt.</p>
+
 <h2>Das Menü Optionen</h2>
 <ul>
 <li><b>Graphik..</b>: Vorderseite, Rückseite und Hintergrund wählen.</li>

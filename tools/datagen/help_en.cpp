@@ -55,6 +55,28 @@ one move can be undone, and turning a card over cannot be undone.</td></tr>
 <tr><td><kbd>Esc</kbd></td><td>Minimize the window at once.</td></tr>
 </table>
 
+<h2>Playing without a mouse</h2>
+<p>The whole game can be played with the keys alone. A yellow frame, the focus, shows
+where the keys act: it appears with the first of the keys below and goes away when you
+next use the mouse.</p>
+<table>
+<tr><td><kbd>&larr;</kbd> <kbd>&rarr;</kbd></td><td>Move the focus along a row: the stock,
+the waste and the four foundations at the top; the seven columns below them.</td></tr>
+<tr><td><kbd>&uarr;</kbd> <kbd>&darr;</kbd></td><td>Move between the top row and the columns,
+and within a column between its face-up cards.</td></tr>
+<tr><td><kbd>Enter</kbd></td><td>Does what a click there would do: on the stock it turns up
+cards, or turns the waste over; on a face-down card it turns the card over; on a card it
+picks up that card and the cards lying on it. The picked-up cards are shown raised over
+their pile. Move the focus to another pile and press <kbd>Enter</kbd> again to put them
+there; if the move is not allowed, they return. <kbd>Enter</kbd> on the pile they came
+from puts them back.</td></tr>
+<tr><td><kbd>Home</kbd></td><td>Sends the card in focus straight to its foundation, as a
+right-click does; picked-up cards go to their foundation if they fit.</td></tr>
+</table>
+<p>For screen readers such as Orca, the table, each pile and each card you can see have
+names, the focus is the screen reader's focus, and every move, draw, turn-over and win is
+announced.</p>
+
 <h2>The Options menu</h2>
 <ul>
 <li><b>Layout..</b> lets you choose the card front, the card back and the

@@ -56,6 +56,27 @@ Bare ett trekk kan angres, og et kort som er snudd, kan ikke snus tilbake.</td><
 <tr><td><kbd>Esc</kbd></td><td>Minimer vinduet med en gang.</td></tr>
 </table>
 
+<h2>Spill uten mus</h2>
+<p>Hele spillet kan spilles med tastene alene. En gul ramme, fokuset, viser hvor tastene
+virker: den kommer fram med den første av tastene nedenfor og forsvinner neste gang du
+bruker musen.</p>
+<table>
+<tr><td><kbd>&larr;</kbd> <kbd>&rarr;</kbd></td><td>Flytt fokuset langs en rad: trekkbunken,
+kastebunken og de fire målbunkene øverst; de sju kolonnene under dem.</td></tr>
+<tr><td><kbd>&uarr;</kbd> <kbd>&darr;</kbd></td><td>Flytt mellom den øverste raden og
+kolonnene, og i en kolonne mellom kortene som ligger med forsiden opp.</td></tr>
+<tr><td><kbd>Enter</kbd></td><td>Gjør det et klikk der ville gjort: på trekkbunken snur den
+opp kort, eller snur kastebunken; på et kort med forsiden ned snur den kortet; på et kort
+løfter den kortet og kortene som ligger på det. De løftede kortene vises hevet over bunken
+sin. Flytt fokuset til en annen bunke og trykk <kbd>Enter</kbd> igjen for å legge dem der;
+er trekket ikke tillatt, går de tilbake. <kbd>Enter</kbd> på bunken de kom fra, legger dem
+tilbake.</td></tr>
+<tr><td><kbd>Home</kbd></td><td>Sender kortet i fokus rett til målbunken sin, slik et
+høyreklikk gjør; løftede kort går til målbunken sin hvis de passer.</td></tr>
+</table>
+<p>For skjermlesere som Orca har bordet, hver bunke og hvert kort du ser et navn, fokuset er
+skjermleserens fokus, og hvert trekk, hver snuing og hver seier blir lest opp.</p>
+
 <h2>Menyen Valg</h2>
 <ul>
 <li><b>Utseende..</b>: velg forside, bakside og bakgrunn.</li>

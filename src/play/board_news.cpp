@@ -1,0 +1,13 @@
+#include "play/board_news.h"
+
+#include "game.h"
+
+namespace vesk {
+
+void TellNews(Game& g, const BoardNews& news) {
+    std::vector<BoardNews>& all = g.play.News;
+    if (all.size() >= MaxBoardNews) all.erase(all.begin());
+    all.push_back(news);
+}
+
+}  // namespace vesk
