@@ -48,12 +48,14 @@ inline bool FitsDecodeLimits(int64_t width, int64_t height) {
 }
 
 // A decoded picture: pixels 0xFFRRGGBB, row by row. HasImage is false when the file held
-// nothing that could be decoded.
+// nothing that could be decoded; Whole is false when the file ended before the picture did and
+// the decoder filled in the rest.
 struct DecodedPicture {
     int Width = 0;
     int Height = 0;
     std::vector<uint32_t> Pixels;
     bool HasImage = false;
+    bool Whole = true;
 };
 
 class Toolkit {

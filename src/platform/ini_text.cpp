@@ -10,47 +10,62 @@ namespace {
 
 // Keys outside any section are written in this one; a real section of that name gets a '%'.
 constexpr const char* kGeneralSection = "General";
+constexpr const char* kEscapedGeneralSection = "%General";
 constexpr const char* kHexDigits = "0123456789ABCDEF";
-constexpr const char* kBlanks = " \t";
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kLineEnds = "\r\n";
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
 // Some editors begin a UTF-8 file with the byte-order mark; it is no part of the first line.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string Trim(const std::string& text) {
+std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) return {};
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The length of the UTF-8 sequence a byte starts; 0 for a byte that starts none.
-int SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 0;
+struct Decoded {
+    char32_t CodePoint = 0;
+    size_t Length = 0;  // 0: no valid sequence starts there
+};
+
+// The UTF-8 sequence at text[at]. A stray byte, a cut or overlong sequence, a surrogate or a
+// code point beyond Unicode is none.
+Decoded DecodeAt(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {lead, 1};
+    size_t length = 0;
+    char32_t cp = 0, lowest = 0;
+    if ((lead >> 5) == 0x6) {
+        length = 2, cp = lead & 0x1F, lowest = 0x80;
+    } else if ((lead >> 4) == 0xE) {
+        length = 3, cp = lead & 0x0F, lowest = 0x800;
+    } else if ((lead >> 3) == 0x1E) {
+        length = 4, cp = lead & 0x07, lowest = 0x10000;
+    } else {
+        return {};
+    }
+    if (at + length > text.size()) return {};
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next >> 6) != 0x2) return {};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < lowest || cp > kLastCodePoint || (cp >= kFirstSurrogate && cp <= kLastSurrogate)) {
+        return {};
+    }
+    return {cp, length};
 }
 
-// UTF-8 into code points; a byte that starts no valid sequence stands for itself (Latin-1).
-std::u32string DecodeUtf8(const std::string& text) {
+// A name's code points: UTF-8 where its bytes are, each other byte standing for itself.
+std::u32string CodePoints(std::string_view text) {
     std::u32string out;
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = SequenceLength(lead);
-        bool valid = length > 0 && i + length <= text.size();
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next >> 6) == 0x2;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += length;
+        const Decoded d = DecodeAt(text, i);
+        out.push_back(d.Length ? d.CodePoint : static_cast<unsigned char>(text[i]));
+        i += d.Length ? d.Length : 1;
     }
     return out;
 }
@@ -73,6 +88,16 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+void AppendUtf16(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+    } else {
+        const char32_t v = cp - 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+    }
+}
+
 // UTF-16 code units into UTF-8; a lone surrogate becomes the replacement character.
 std::string EncodeUtf16AsUtf8(const std::u16string& units) {
     std::string out;
@@ -82,13 +107,33 @@ std::string EncodeUtf16AsUtf8(const std::u16string& units) {
             units[i + 1] <= 0xDFFF) {
             AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
+        } else if (u >= kFirstSurrogate && u <= kLastSurrogate) {
             AppendUtf8(out, kReplacement);
         } else {
             AppendUtf8(out, u);
         }
     }
     return out;
+}
+
+// The name that a game's name (bytes, UTF-8 or not) is found by: its code points in UTF-8.
+std::string CanonicalName(const std::string& name) {
+    std::string out;
+    for (const char32_t cp : CodePoints(name)) AppendUtf8(out, cp);
+    return out;
+}
+
+// The name of a section written so, and how a section of a name is written.
+std::string SectionName(const std::string& written) {
+    if (written == kGeneralSection) return {};
+    if (written == kEscapedGeneralSection) return kGeneralSection;
+    return IniText::UnescapeName(written);
+}
+
+std::string WrittenSection(const std::string& name) {
+    if (name.empty()) return kGeneralSection;
+    if (name == kGeneralSection) return kEscapedGeneralSection;
+    return IniText::EscapeName(name);
 }
 
 int HexValue(char c) {
@@ -120,7 +165,7 @@ void AppendEscaped(std::string& out, char16_t unit, bool wide) {
 
 std::string IniText::EscapeName(const std::string& name) {
     std::string out;
-    for (const char32_t cp : DecodeUtf8(name)) {
+    for (const char32_t cp : CodePoints(name)) {
         if (cp == '/') {
             out += '\\';
         } else if ((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') ||
@@ -163,39 +208,43 @@ std::string IniText::UnescapeName(const std::string& written) {
                 continue;
             }
         }
-        units.push_back(static_cast<unsigned char>(c));  // a plain byte stands for itself
+        // Plain UTF-8 as it is; a byte that starts no sequence stands for itself.
+        const Decoded d = DecodeAt(written, i);
+        if (d.Length == 0) {
+            units.push_back(static_cast<unsigned char>(c));
+            continue;
+        }
+        AppendUtf16(units, d.CodePoint);
+        i += d.Length - 1;
     }
     return EncodeUtf16AsUtf8(units);
 }
 
 IniText IniText::Parse(const std::string& text) {
     IniText ini;
-    std::string section;
-    size_t start = text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = Trim(line);
+    std::string_view rest = text;
+    if (rest.starts_with(kUtf8ByteOrderMark)) rest.remove_prefix(kUtf8ByteOrderMark.size());
+    // The section the lines are in; made on its first key.
+    std::string sectionWritten = kGeneralSection;
+    std::string sectionName;
+    Section* section = nullptr;
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find_first_of(kLineEnds), rest.size());
+        const std::string_view line = Trim(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         if (line[0] == '[') {
             if (line.back() != ']') continue;
-            const std::string name = line.substr(1, line.size() - 2);
-            if (name == kGeneralSection) {
-                section.clear();
-            } else {
-                section = UnescapeName(name.size() > 1 && name[0] == '%' &&
-                                               name.substr(1) == kGeneralSection
-                                           ? name.substr(1)
-                                           : name);
-            }
+            sectionWritten = std::string(line.substr(1, line.size() - 2));
+            sectionName = SectionName(sectionWritten);
+            section = nullptr;
             continue;
         }
         const size_t equals = line.find('=');
-        if (equals == std::string::npos || equals == 0) continue;
-        ini.Set(section, UnescapeName(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
+        if (equals == std::string_view::npos || equals == 0) continue;
+        if (section == nullptr) section = &ini.SectionFor(sectionName, sectionWritten);
+        const std::string key(Trim(line.substr(0, equals)));
+        SetIn(*section, UnescapeName(key), key, std::string(Trim(line.substr(equals + 1))));
     }
     return ini;
 }
@@ -206,44 +255,54 @@ std::string IniText::Format() const {
         if (s.Entries.empty()) continue;
         if (!out.empty()) out += '\n';
         out += '[';
-        if (s.Name.empty()) {
-            out += kGeneralSection;
-        } else {
-            if (s.Name == kGeneralSection) out += '%';
-            out += EscapeName(s.Name);
-        }
+        out += s.Written;
         out += "]\n";
-        for (const auto& [key, value] : s.Entries) out += EscapeName(key) + '=' + value + '\n';
+        for (const Entry& e : s.Entries) {
+            out += e.Written;
+            out += '=';
+            out += e.Value;
+            out += '\n';
+        }
     }
     return out;
 }
 
-const std::string* IniText::Find(const std::string& section, const std::string& key) const {
-    const auto s = std::find_if(sections_.begin(), sections_.end(),
-                                [&](const Section& x) { return x.Name == section; });
-    if (s == sections_.end()) return nullptr;
-    const auto e = std::find_if(s->Entries.begin(), s->Entries.end(),
-                                [&](const auto& entry) { return entry.first == key; });
-    return e == s->Entries.end() ? nullptr : &e->second;
+const IniText::Section* IniText::Named(const std::string& section) const {
+    const auto found = index_.find(CanonicalName(section));
+    return found == index_.end() ? nullptr : &sections_[found->second];
 }
 
-IniText::Section* IniText::SectionNamed(const std::string& name) {
-    const auto s = std::find_if(sections_.begin(), sections_.end(),
-                                [&](const Section& x) { return x.Name == name; });
-    if (s != sections_.end()) return &*s;
-    sections_.push_back({name, {}});
-    return &sections_.back();
+bool IniText::HasSection(const std::string& section) const {
+    return Named(section) != nullptr;
+}
+
+const std::string* IniText::Find(const std::string& section, const std::string& key) const {
+    const Section* s = Named(section);
+    if (s == nullptr) return nullptr;
+    const auto found = s->Keys.find(CanonicalName(key));
+    return found == s->Keys.end() ? nullptr : &s->Entries[found->second].Value;
+}
+
+IniText::Section& IniText::SectionFor(const std::string& name, const std::string& written) {
+    const auto [found, added] = index_.try_emplace(name, sections_.size());
+    if (added) sections_.push_back({written, {}, {}});
+    return sections_[found->second];
+}
+
+void IniText::SetIn(Section& s, const std::string& key, const std::string& written,
+                    const std::string& value) {
+    const auto [found, added] = s.Keys.try_emplace(key, s.Entries.size());
+    if (added) {
+        s.Entries.push_back({written, value});
+    } else {
+        s.Entries[found->second].Value = value;
+    }
 }
 
 void IniText::Set(const std::string& section, const std::string& key, const std::string& value) {
-    Section* s = SectionNamed(section);
-    const auto e = std::find_if(s->Entries.begin(), s->Entries.end(),
-                                [&](const auto& entry) { return entry.first == key; });
-    if (e != s->Entries.end()) {
-        e->second = value;
-    } else {
-        s->Entries.emplace_back(key, value);
-    }
+    const std::string name = CanonicalName(section);
+    const std::string keyName = CanonicalName(key);
+    SetIn(SectionFor(name, WrittenSection(name)), keyName, EscapeName(keyName), value);
 }
 
 }  // namespace vesk

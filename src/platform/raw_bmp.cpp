@@ -6,49 +6,21 @@
 #include <bit>
 #include <cerrno>
 
+#include "platform/bmp_layout.h"
+#include "platform/little_endian.h"
+#include "platform/picture_checks.h"
+
 namespace vesk {
 
 namespace {
 
-// The file header (14 bytes) and the fields of the info header that decide the form.
-constexpr int kFileHeaderSize = 14;
-constexpr int kInfoHeaderSize = 40;
-constexpr int kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
-constexpr int kFileSizeAt = 2;
-constexpr int kPixelOffsetAt = 10;
-constexpr int kInfoSizeAt = 14;
-constexpr int kWidthAt = 18;
-constexpr int kHeightAt = 22;
-constexpr int kPlanesAt = 26;
-constexpr int kBitsAt = 28;
-constexpr int kCompressionAt = 30;
-constexpr int kImageSizeAt = 34;
-constexpr int kXDensityAt = 38;
-constexpr int kYDensityAt = 42;
+using namespace bmp;
+
 constexpr uint32_t kBitsPerPixel = 32;
-constexpr uint32_t kUncompressed = 0;  // BI_RGB
 constexpr int64_t kBytesPerPixel = 4;
 constexpr uint32_t kOpaqueTop = 0xFF000000u;
 // 96 dots per inch, as dots per metre: what image tools assume for a picture that says nothing.
 constexpr uint32_t kDotsPerMetre = 3780;
-
-uint32_t Little32(const uint8_t* bytes) {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-           uint32_t{bytes[3]} << 24;
-}
-
-uint16_t Little16(const uint8_t* bytes) {
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-void PutLittle32(uint8_t* bytes, uint32_t value) {
-    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<uint8_t>(value >> (8 * k));
-}
-
-void PutLittle16(uint8_t* bytes, uint16_t value) {
-    bytes[0] = static_cast<uint8_t>(value);
-    bytes[1] = static_cast<uint8_t>(value >> 8);
-}
 
 // Reads `size` bytes at `offset`; false on an error or when the file ends first.
 bool ReadAt(int fd, void* buffer, size_t size, int64_t offset) {
@@ -69,21 +41,23 @@ bool ReadAt(int fd, void* buffer, size_t size, int64_t offset) {
 RawBmpRead ReadRawBmp(int fd, DecodedPicture& picture) {
     uint8_t head[kHeadersSize];
     struct stat st {};
-    if (fstat(fd, &st) != 0 || st.st_size < kHeadersSize || !ReadAt(fd, head, sizeof head, 0)) {
+    if (fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(kHeadersSize) ||
+        !ReadAt(fd, head, sizeof head, 0)) {
         return RawBmpRead::OtherForm;
     }
-    const int64_t infoSize = Little32(head + kInfoSizeAt);
-    const int64_t width = static_cast<int32_t>(Little32(head + kWidthAt));
-    const int64_t height = -static_cast<int64_t>(static_cast<int32_t>(Little32(head + kHeightAt)));
-    const int64_t pixelOffset = Little32(head + kPixelOffsetAt);
-    if (head[0] != 'B' || head[1] != 'M' || infoSize < kInfoHeaderSize ||
-        Little16(head + kPlanesAt) != 1 || Little16(head + kBitsAt) != kBitsPerPixel ||
-        Little32(head + kCompressionAt) != kUncompressed || !FitsDecodeLimits(width, height)) {
+    const int64_t infoSize = Le32(head + kInfoSizeAt);
+    const int64_t width = static_cast<int32_t>(Le32(head + kWidthAt));
+    const int64_t height = -static_cast<int64_t>(static_cast<int32_t>(Le32(head + kHeightAt)));
+    const int64_t pixelOffset = Le32(head + kPixelOffsetAt);
+    if (head[0] != 'B' || head[1] != 'M' || !IsBmpInfoHeaderSize(static_cast<uint32_t>(infoSize)) ||
+        Le16(head + kPlanesAt) != 1 || Le16(head + kBitsAt) != kBitsPerPixel ||
+        Le32(head + kCompressionAt) != kUncompressed || !FitsDecodeLimits(width, height)) {
         return RawBmpRead::OtherForm;
     }
     // The pixels start after both headers and end inside the file.
     const int64_t pixelBytes = width * height * kBytesPerPixel;
-    if (pixelOffset < kFileHeaderSize + infoSize || pixelOffset + pixelBytes > st.st_size) {
+    if (pixelOffset < static_cast<int64_t>(kFileHeaderSize) + infoSize ||
+        pixelOffset + pixelBytes > st.st_size) {
         return RawBmpRead::OtherForm;
     }
 
@@ -112,21 +86,21 @@ std::vector<uint8_t> RawBmpBytes(const uint32_t* pixels, int width, int height) 
     uint8_t* const head = bytes.data();
     head[0] = 'B';
     head[1] = 'M';
-    PutLittle32(head + kFileSizeAt, static_cast<uint32_t>(bytes.size()));
-    PutLittle32(head + kPixelOffsetAt, kHeadersSize);
-    PutLittle32(head + kInfoSizeAt, kInfoHeaderSize);
-    PutLittle32(head + kWidthAt, static_cast<uint32_t>(width));
-    PutLittle32(head + kHeightAt, static_cast<uint32_t>(-height));  // negative: top-down
-    PutLittle16(head + kPlanesAt, 1);
-    PutLittle16(head + kBitsAt, kBitsPerPixel);
-    PutLittle32(head + kCompressionAt, kUncompressed);
-    PutLittle32(head + kImageSizeAt, static_cast<uint32_t>(pixelBytes));
-    PutLittle32(head + kXDensityAt, kDotsPerMetre);
-    PutLittle32(head + kYDensityAt, kDotsPerMetre);
+    PutLe32(head + kFileSizeAt, static_cast<uint32_t>(bytes.size()));
+    PutLe32(head + kPixelOffsetAt, kHeadersSize);
+    PutLe32(head + kInfoSizeAt, kInfoHeaderSize);
+    PutLe32(head + kWidthAt, static_cast<uint32_t>(width));
+    PutLe32(head + kHeightAt, static_cast<uint32_t>(-height));  // negative: top-down
+    PutLe16(head + kPlanesAt, 1);
+    PutLe16(head + kBitsAt, kBitsPerPixel);
+    PutLe32(head + kCompressionAt, kUncompressed);
+    PutLe32(head + kImageSizeAt, static_cast<uint32_t>(pixelBytes));
+    PutLe32(head + kXDensityAt, kDotsPerMetre);
+    PutLe32(head + kYDensityAt, kDotsPerMetre);
     // The colour counts (used, important) stay 0.
     uint8_t* out = head + kHeadersSize;
     for (size_t k = 0; k < count; ++k, out += kBytesPerPixel) {
-        PutLittle32(out, pixels[k] | kOpaqueTop);
+        PutLe32(out, pixels[k] | kOpaqueTop);
     }
     return bytes;
 }

@@ -16,7 +16,8 @@ enum class RawBmpRead {
 };
 
 // Reads the open file `fd` (a regular file) into `picture` when it is a BMP of this form: the
-// "BM" signature, an info header of at least 40 bytes, 1 plane, 32 bits per pixel, compression 0
+// "BM" signature, an info header of a size BMP defines (IsBmpInfoHeaderSize: 40, 52, 56, 64, 108
+// or 124 bytes), 1 plane, 32 bits per pixel, compression 0
 // (BI_RGB), a negative height (top-down), a width and height within FitsDecodeLimits and every
 // pixel inside the file. Each pixel becomes 0xFFRRGGBB whatever its unused top byte held. Reads
 // at explicit offsets: the descriptor's position is left where it was.

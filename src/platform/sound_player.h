@@ -12,6 +12,8 @@ class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
     // Plays a whole WAV file image; a new clip cuts the one playing. Sync returns when it ends.
+    // The clip's bytes are read while it plays: they must stay as they are until it has ended,
+    // been cut by another or stopped.
     virtual void Play(const std::vector<uint8_t>& clip, SoundMode mode) = 0;
     // Halts the channel and releases the clip.
     virtual void Stop() = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/picture_checks.h"
 #include "platform/raw_bmp.h"
 #include "platform/safe_file.h"
 
@@ -31,39 +32,13 @@ constexpr int64_t kBytesPerMegabyte = 1 << 20;
 constexpr int kAllocationLimitMb =
     static_cast<int>(MaxPicturePixels * kBytesPerPixel / kBytesPerMegabyte) + 1;
 
-// BMP headers: the file header, then an info header of at least 40 bytes.
-constexpr int kBmpPixelOffsetAt = 10;
-constexpr int kBmpInfoSizeAt = 14;
-constexpr int kBmpWidthAt = 18;
-constexpr int kBmpHeightAt = 22;
-constexpr int kBmpBitsAt = 28;
-constexpr int kBmpCompressionAt = 30;
-constexpr int kBmpHeadersSize = 54;
-constexpr uint32_t kBmpInfoHeaderSize = 40;
-constexpr uint32_t kBmpUncompressed = 0;
-constexpr uint32_t kBmpBitFields = 3;
-
-uint32_t Little(const QByteArray& bytes, int at, int size) {
-    uint32_t value = 0;
-    for (int k = size - 1; k >= 0; --k) value = value << 8 | static_cast<uint8_t>(bytes[at + k]);
-    return value;
-}
-
 // True for an uncompressed BMP whose rows do not all fit in the file. Qt decodes such a file
 // without a word and leaves the missing rows undefined, so it counts as one that cannot be
 // decoded. (A truncated JPEG decodes what there is of it and is kept, as any viewer shows it.)
-bool IsTruncatedBmp(QFile& file) {
-    const QByteArray head = file.peek(kBmpHeadersSize);
-    if (head.size() < kBmpHeadersSize || !head.startsWith("BM")) return false;
-    if (Little(head, kBmpInfoSizeAt, 4) < kBmpInfoHeaderSize) return false;
-    const uint32_t compression = Little(head, kBmpCompressionAt, 4);
-    if (compression != kBmpUncompressed && compression != kBmpBitFields) return false;
-    const int64_t width = static_cast<int32_t>(Little(head, kBmpWidthAt, 4));
-    const int64_t height = static_cast<int32_t>(Little(head, kBmpHeightAt, 4));
-    const int64_t bits = Little(head, kBmpBitsAt, 2);
-    const int64_t rowBytes = (std::abs(width) * bits + 31) / 32 * 4;
-    const int64_t needed = Little(head, kBmpPixelOffsetAt, 4) + rowBytes * std::abs(height);
-    return file.size() < needed;
+bool RowsMissing(QFile& file) {
+    const QByteArray head = file.peek(kBmpCheckedHeaderBytes);
+    return IsTruncatedBmp(reinterpret_cast<const uint8_t*>(head.constData()),
+                          static_cast<size_t>(head.size()), static_cast<uint64_t>(file.size()));
 }
 
 // A descriptor closed when it goes out of scope.
@@ -101,7 +76,7 @@ DecodedPicture DecodePictureFile(const std::string& path) {
     }
     QFile file;
     if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
-        IsTruncatedBmp(file)) {
+        RowsMissing(file)) {
         return picture;
     }
     // Set once, before the first picture: start-up decodes on two threads.
@@ -112,7 +87,8 @@ DecodedPicture DecodePictureFile(const std::string& path) {
     (void)limited;
     // The format comes from the content, not the name or its case. The size comes from the
     // header alone: a picture beyond the limits is refused before anything is decoded.
-    QImageReader reader(&file, FormatFromContent(file));
+    const QByteArray format = FormatFromContent(file);
+    QImageReader reader(&file, format);
     const QSize size = reader.size();
     // Qt's BMP reader gives the height of a file stored top-down as it is stored: negative.
     if (!FitsDecodeLimits(size.width(), std::abs(int64_t{size.height()}))) return picture;
@@ -132,6 +108,8 @@ DecodedPicture DecodePictureFile(const std::string& path) {
         for (int x = 0; x < picture.Width; ++x) out[x] = row[x] | 0xFF000000u;
     }
     picture.HasImage = true;
+    // The JPEG decoder fills in, with grey, what a file cut short lacks.
+    picture.Whole = format != "jpeg" || JpegReachesItsEnd(fd.Get());
     return picture;
 }
 

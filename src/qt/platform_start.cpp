@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/leak_check.h"
+
 namespace vesk {
 
 namespace {
@@ -60,6 +62,7 @@ void WatchStart(QtMsgType type, const QMessageLogContext& context, const QString
         const std::string line = NoWindowMessage(startEnv, WaylandPluginInstalled());
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
+        CheckForLeaksAtTheEnd();
         _exit(kNoWindowStatus);
     }
     if (held) held->push_back({type, context.category ? context.category : "", text});

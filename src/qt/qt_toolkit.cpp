@@ -18,6 +18,7 @@
 
 #include "game.h"
 #include "platform/display_platform.h"
+#include "platform/leak_check.h"
 #include "platform/paths.h"
 #include "platform/user_name.h"
 #include "qt/board_accessible.h"
@@ -378,6 +379,7 @@ void QtToolkit::EndProgram() {
         throw ProgramEndRequest{};
     }
     // Nothing else may run: no destructor, no further event.
+    CheckForLeaksAtTheEnd();
     _exit(displayLost_ ? kDisplayLostStatus : 0);
 }
 

@@ -7,11 +7,11 @@
 
 namespace vesk {
 
-std::string SettingsStore::GroupName(const std::string& section) {
-    std::string group = section;
-    std::replace(group.begin(), group.end(), '/', '_');
-    std::replace(group.begin(), group.end(), '\\', '_');
-    return group;
+std::string SettingsStore::LegacySectionName(const std::string& section) {
+    std::string legacy = section;
+    std::replace(legacy.begin(), legacy.end(), '/', '_');
+    std::replace(legacy.begin(), legacy.end(), '\\', '_');
+    return legacy;
 }
 
 std::string SettingsStore::FilePath(const std::string& app) {
@@ -44,14 +44,19 @@ SettingsStore::File& SettingsStore::For(const std::string& app) {
 
 std::string SettingsStore::Read(const std::string& app, const std::string& section,
                                 const std::string& key, const std::string& fallback) {
-    const std::string* value = For(app).Text.Find(GroupName(section), key);
+    const IniText& text = For(app).Text;
+    const std::string* value = text.Find(section, key);
+    if (value == nullptr && !text.HasSection(section)) {
+        const std::string legacy = LegacySectionName(section);
+        if (legacy != section) value = text.Find(legacy, key);
+    }
     return value ? *value : fallback;
 }
 
 void SettingsStore::Write(const std::string& app, const std::string& section,
                           const std::string& key, const std::string& value) {
     File& file = For(app);
-    file.Text.Set(GroupName(section), key, value);
+    file.Text.Set(section, key, value);
     file.Changed = true;
 }
 

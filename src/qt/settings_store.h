@@ -2,7 +2,8 @@
 // The per-user settings store: one INI file per application in the user's config folder
 // ($XDG_CONFIG_HOME, or ~/.config; platform/user_folders.h), "<app>/<app>.ini". Values are read
 // once, held in memory and written back by Sync, which replaces the file whole or leaves it as it
-// was.
+// was. Each section is the name given, whatever bytes it holds: a login name with '/' or '\',
+// or one that is not UTF-8, has a section of its own.
 #include <map>
 #include <string>
 
@@ -23,8 +24,10 @@ class SettingsStore {
     // A file that could not be saved keeps its last good content, and its changes stay pending.
     std::string Sync();
 
-    // A section name as a settings group: separators would nest groups, so they become '_'.
-    static std::string GroupName(const std::string& section);
+    // The section older builds wrote for a section name: they wrote '/' and '\' as '_', so
+    // that two accounts could share one. A section the file does not hold yet is read from
+    // there.
+    static std::string LegacySectionName(const std::string& section);
     // The settings file's path, as bytes; empty when the user has no home folder.
     static std::string FilePath(const std::string& app);
 

@@ -39,8 +39,9 @@ Surface SurfaceOf(DecodedPicture& decoded, int scale) {
 }
 
 // At a device scale above 1, takes the picture's partner drawn for that scale in place of its
-// pixels, when the partner decodes and is exactly `scale` times the picture's size. Anything else
-// (no partner, a damaged one, one of another size) keeps the picture as it is, and the raster
+// pixels, when the partner decodes whole and is exactly `scale` times the picture's size.
+// Anything else (no partner, a damaged or cut one, one of another size) keeps the picture as it
+// is, and the raster
 // operations show each of its pixels as a block: exactly doubled, never blurred. Its size, and
 // so every count and rule, was taken from the picture itself.
 void PairWithPartner(Game& g, Picture& picture) {
@@ -49,7 +50,8 @@ void PairWithPartner(Game& g, Picture& picture) {
     const std::string partner = PartnerFileName(picture.Path, scale);
     if (!g.tk.FileExists(partner)) return;
     DecodedPicture decoded = g.tk.DecodePicture(partner);
-    const bool fits = IsUsable(decoded) && decoded.Width == picture.Width() * scale &&
+    const bool fits = IsUsable(decoded) && decoded.Whole &&
+                      decoded.Width == picture.Width() * scale &&
                       decoded.Height == picture.Height() * scale;
     if (fits) picture.DC = SurfaceOf(decoded, scale);
 }

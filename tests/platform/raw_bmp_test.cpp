@@ -92,6 +92,15 @@ TEST_F(RawBmpTest, EveryOtherFileIsLeftToTheDecoder) {
         {"rows missing", {.Height = -200, .CutBytes = 4 * 3 * 100}},
         {"pixels past the end", {.PixelOffset = 0xFFFFFFF0u, .HeadersOnly = true}},
         {"a negative width", {.Width = -3, .HeadersOnly = true}},
+        // Info headers of sizes no BMP writer uses, which Qt refuses too.
+        {"a 41-byte info header", {.InfoSize = 41}},
+        {"a 63-byte info header", {.InfoSize = 63}},
+        {"a 65-byte info header", {.InfoSize = 65}},
+        {"a 107-byte info header", {.InfoSize = 107}},
+        {"a 109-byte info header", {.InfoSize = 109}},
+        {"a 123-byte info header", {.InfoSize = 123}},
+        {"a 125-byte info header", {.InfoSize = 125}},
+        {"a 1000-byte info header", {.InfoSize = 1000}},
     };
     for (const Case& c : cases) {
         DecodedPicture picture;
@@ -107,7 +116,8 @@ TEST_F(RawBmpTest, EveryOtherFileIsLeftToTheDecoder) {
 
 TEST_F(RawBmpTest, LongerInfoHeadersAndLiesInTheSizeFieldsAreRead) {
     for (const BmpLayout& layout :
-         {BmpLayout{.InfoSize = 108}, BmpLayout{.InfoSize = 124}, BmpLayout{.FileSizeField = 9},
+         {BmpLayout{.InfoSize = 52}, BmpLayout{.InfoSize = 56}, BmpLayout{.InfoSize = 64},
+          BmpLayout{.InfoSize = 108}, BmpLayout{.InfoSize = 124}, BmpLayout{.FileSizeField = 9},
           BmpLayout{.ImageSizeField = 0}, BmpLayout{.PixelOffset = 100}}) {
         DecodedPicture picture;
         ASSERT_EQ(Read(BmpBytes(layout), picture), RawBmpRead::Read);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cstring>
 #include <memory>
@@ -23,13 +24,17 @@
 #include "qt/qt_toolkit.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
+#include "shell/menu_names.h"
+#include "shell/menus.h"
 #include "shell/picture_loading.h"
 #include "shell/startup.h"
 #include "shell/window_events.h"
 #include "support/toolkit_on_data.h"
+#include "support/wav_bytes.h"
 
 using namespace vesk;
 using vesk::test::ToolkitOnData;
+using namespace vesk::testing;
 
 namespace {
 
@@ -87,6 +92,15 @@ QByteArray BrokenWav(QByteArray wav) {
     return wav;
 }
 
+QByteArray Bytes(const std::vector<uint8_t>& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+std::vector<uint8_t> Silence(size_t bytes) {
+    return std::vector<uint8_t>(bytes);
+}
+
 constexpr const char* kUnreadable = "Unable to load resource file";
 constexpr const char* kNoQuestion = "";  // a picture that decodes is shown as far as it goes
 
@@ -116,6 +130,11 @@ class DamagedDataTest : public QObject {
             QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
             QVERIFY(QFile::link(file, copy));
         }
+        Replace(name, bytes);
+    }
+
+    // Puts `bytes` in place of the data directory's file `name`.
+    void Replace(const QString& name, const QByteArray& bytes) {
         const QString damaged = data->path() + "/" + name;
         QVERIFY(QFile::remove(damaged));
         QFile file(damaged);
@@ -266,6 +285,13 @@ class DamagedDataTest : public QObject {
             QTest::addRow("%s empty", name) << name << QByteArray();
             QTest::addRow("%s text", name) << name << QByteArray("Not a sound.\n");
             QTest::addRow("%s broken header", name) << name << BrokenWav(whole);
+            // Crafted: these crashed the game or froze it through the audio library.
+            QTest::addRow("%s 1 Hz, 16 KiB", name) << name << Bytes(CraftedWav(kOneHertz, 16384));
+            QTest::addRow("%s 1 Hz, 4 KiB", name) << name << Bytes(CraftedWav(kOneHertz, 4096));
+            QTest::addRow("%s 2^22 Hz", name)
+                << name << Bytes(WavBytes({.Rate = kOverflowingRate, .Samples = Silence(4096)}));
+            QTest::addRow("%s claims 3.75 GiB of samples", name)  // played as far as it goes
+                << name << Bytes(CraftedWav(22050, 4096, kClaimedDataBytes));
         }
     }
     void soundsThatCannotBePlayedAreSilent() {
@@ -283,6 +309,27 @@ class DamagedDataTest : public QObject {
         Play();
     }
 
+    void craftedWinSoundsLeaveTheCelebrationGoing() {
+        MakeDataDirectory("Win.wav", Bytes(CraftedWav(kOneHertz, 16384)));
+        Replace("Win2.wav", Bytes(CraftedWav(kOneHertz, 16384)));
+        QVERIFY(Start());
+        QVERIFY(g->settings.PlaySounds);
+        // Win Game, as the debug menu gives it; a key ends the celebration a moment later.
+        bool going = false;
+        QTimer::singleShot(300, [&] {
+            going = !g->play.AnimationDone;
+            QTest::keyClick(tk->Window()->Board(), Qt::Key_Space);
+        });
+        RunGameHandler(*g, [&] { MenuClick(*g, mnuDebugWin, -1); });
+        QVERIFY(going);
+        QVERIFY(g->play.AnimationDone);
+        QCOMPARE(prompts.size(), size_t(1));  // New Game? Yes: a new game
+        QCOMPARE(prompts[0].Buttons, MsgButtons::YesNoOnly);
+        QCOMPARE(int(g->model.Piles[StockPile].Count), 24);
+        Play();
+        QCOMPARE(programEnds, 0);
+    }
+
     void damagedPartnersAreShownDoubledWithoutAQuestion_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
@@ -296,9 +343,9 @@ class DamagedDataTest : public QObject {
             const QImage picture = QImage::fromData(whole);
             const char* format = jpeg ? "JPEG" : "BMP";
             QString own = QString(name).remove("@2x");
-            // A JPEG decodes what there is of it, at its full size: it is kept, as its picture
-            // would be.
-            QTest::addRow("%s half", name) << name << whole.left(whole.size() / 2) << jpeg;
+            // Cut short, a JPEG decodes what there is of it at its full size, the rest grey: as
+            // a partner it is as good as damaged.
+            QTest::addRow("%s half", name) << name << whole.left(whole.size() / 2) << false;
             QTest::addRow("%s 10 bytes", name) << name << whole.left(10) << false;
             QTest::addRow("%s empty", name) << name << QByteArray() << false;
             QTest::addRow("%s text", name) << name << QByteArray("Not a picture.\n") << false;
@@ -309,6 +356,12 @@ class DamagedDataTest : public QObject {
             QTest::addRow("%s one pixel short", name)
                 << name << PlainPicture(picture.width(), picture.height() - 1, format) << false;
             QTest::addRow("%s whole", name) << name << whole << true;
+            if (jpeg) {
+                QTest::addRow("%s without its end marker", name)
+                    << name << whole.left(whole.size() - 2) << false;
+                QTest::addRow("%s with bytes after its end", name)
+                    << name << whole + QByteArray("trailing bytes") << true;
+            }
         }
     }
     void damagedPartnersAreShownDoubledWithoutAQuestion() {

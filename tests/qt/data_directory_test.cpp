@@ -313,7 +313,7 @@ class DataDirectoryTest : public QObject {
         const int front = 2, back = 3, background = 4;
         const QString file = settings.path() + "/VeskSol/VeskSol.ini";
         const QString group =
-            QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
+            QString::fromStdString(MakeSettingsSection(LoginName()));
         {
             QSettings stored(file, QSettings::IniFormat);
             stored.setValue(group + "/Front", QString::number(front));

@@ -220,7 +220,7 @@ class EndSignalTest : public QObject {
             // An earlier run's choice, and no other key: the end writes all of them.
             QSettings earlier(ini, QSettings::IniFormat);
             earlier.setValue(
-                QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName()))) +
+                QString::fromStdString(MakeSettingsSection(LoginName())) +
                     "/Draw",
                 "3");
         }

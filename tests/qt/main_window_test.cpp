@@ -522,7 +522,7 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(QFile::exists(IniFile()));
         QSettings stored(IniFile(), QSettings::IniFormat);  // the desktop's own reader agrees
         const QString group =
-            QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
+            QString::fromStdString(MakeSettingsSection(LoginName()));
         QCOMPARE(stored.value(group + "/Language").toString(), QString("NO"));
         QCOMPARE(stored.value(group + "/Draw").toString(), QString("1"));
     }

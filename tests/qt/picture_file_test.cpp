@@ -59,6 +59,13 @@ class PictureFileTest : public QObject {
             .GreenMask = 0xFF00u, .BlueMask = 0xFF0000u} << Way::Qt;
         QTest::newRow("32 top-down, info header size lies") << BmpLayout{.InfoSize = 124,
             .PixelOffset = 54} << Way::Qt;
+        QTest::newRow("32 top-down, 64-byte info header") << BmpLayout{.InfoSize = 64} << Way::Raw;
+        for (const uint32_t size : {41u, 63u, 65u, 107u, 109u, 125u, 200u}) {
+            QTest::addRow("32 top-down, %u-byte info header", size) << BmpLayout{.InfoSize = size} << Way::Qt;
+        }
+        // Row bytes times rows beyond 64 bits: refused, with no arithmetic overflowing first.
+        QTest::newRow("rows claimed near 2^31") << BmpLayout{.Width = 0x7FFFFFFF,
+            .Height = 0x7FFFFFFF, .HeadersOnly = true} << Way::Refused;
         QTest::newRow("32 top-down, truncated") << BmpLayout{.Width = 5, .Height = -3, .CutBytes = 1} << Way::Refused;
         QTest::newRow("32 top-down, rows missing") << BmpLayout{.Height = -9, .CutBytes = 12} << Way::Refused;
         QTest::newRow("24 bottom-up, truncated") << BmpLayout{.Width = 5, .Height = 3, .Bits = 24,
@@ -108,6 +115,30 @@ class PictureFileTest : public QObject {
                                          .arg(expected, 8, 16)));
                 }
             }
+        }
+    }
+
+    void infoHeadersWithColourMasksAreReadAsTheirPixelsSay() {
+        // BMP's 52- and 56-byte info headers (with colour masks, unused without bit fields):
+        // Qt 6.4 refuses them, the raw reader reads the pixels they describe, as those of the
+        // same file with the 40-byte header.
+        const auto decode = [&](uint32_t infoSize) {
+            const std::vector<uint8_t> bytes = BmpBytes({.InfoSize = infoSize});
+            const QString path = dir.filePath("masks.bmp");
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return DecodedPicture{};
+            file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            file.close();
+            return DecodePictureFile(path.toStdString());
+        };
+        const DecodedPicture plain = decode(40);
+        QVERIFY(plain.HasImage);
+        for (const uint32_t size : {52u, 56u}) {
+            const DecodedPicture masked = decode(size);
+            QVERIFY(masked.HasImage);
+            QCOMPARE(masked.Width, plain.Width);
+            QCOMPARE(masked.Height, plain.Height);
+            QVERIFY(masked.Pixels == plain.Pixels);
         }
     }
 };

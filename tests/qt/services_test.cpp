@@ -21,8 +21,11 @@
 #include "qt/startup_prefetch.h"
 #include "sdl/sdl_sound.h"
 #include "shell/keyboard.h"
+#include "support/sdl_allocations.h"
+#include "support/wav_bytes.h"
 
 using namespace vesk;
+using namespace vesk::testing;
 
 namespace {
 
@@ -66,6 +69,8 @@ class ServicesTest : public QObject {
 
   private slots:
     void initTestCase() {
+        // Before SDL allocates anything.
+        QVERIFY(CountSdlAllocations());
         QVERIFY(dir.isValid());
         qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
         QVERIFY(QDir(dir.path()).mkpath("BG"));
@@ -130,21 +135,30 @@ class ServicesTest : public QObject {
         QVERIFY(!prefetch.TakeFile(Path("note.txt")).has_value());
     }
 
-    void settingsRoundTripAndSectionsDoNotNest() {
-        tk.WriteSetting("VeskSol", "DOMAIN\\bob/x", "Front", "2");
+    void settingsRoundTripAndEachAccountHasItsOwnSection() {
+        // Older builds wrote '/' and '\\' as '_': these three shared one section.
+        const char* const accounts[] = {"DOMAIN\\bob", "DOMAIN/bob", "DOMAIN_bob"};
+        for (int i = 0; i < 3; ++i) {
+            tk.WriteSetting("VeskSol", accounts[i], "Front", std::to_string(i + 1));
+        }
         tk.WriteSetting("VeskSol", "$Default$", "Language", "DE");
-        QCOMPARE(tk.ReadSetting("VeskSol", "DOMAIN\\bob/x", "Front", "0"), std::string("2"));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tk.ReadSetting("VeskSol", accounts[i], "Front", "0"), std::to_string(i + 1));
+        }
         QCOMPARE(tk.ReadSetting("VeskSol", "$Default$", "Language", "EN"), std::string("DE"));
         QCOMPARE(tk.ReadSetting("VeskSol", "$Default$", "Missing", "fallback"),
                  std::string("fallback"));
 
-        // Written once the handler is done, in the form the desktop's own reader knows.
+        // Written once the handler is done, in the form the desktop's own reader knows: each
+        // account's values under its own name.
         const QString file = dir.path() + "/VeskSol/VeskSol.ini";
         QTRY_VERIFY(QFile::exists(file));
         QSettings stored(file, QSettings::IniFormat);
-        QStringList groups = stored.childGroups();
-        groups.sort();
-        QCOMPARE(groups, QStringList({"$Default$", "DOMAIN_bob_x"}));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(stored.value(QString(accounts[i]) + "/Front").toString(),
+                     QString::number(i + 1));
+        }
+        QCOMPARE(stored.value("$Default$/Language").toString(), QString("DE"));
     }
 
     void aWaitForEventsEndsAtAnEventOrItsDeadline() {
@@ -211,34 +225,60 @@ class ServicesTest : public QObject {
     }
 
     void syncSoundWaitsAndLoopsPlayUntilStopped() {
+        // The clips are read while they play, so they live as long as the player.
+        const std::vector<uint8_t> short200 = MakeWav(200), short50 = MakeWav(50),
+                                   long2000 = MakeWav(2000), notAWav = {1, 2, 3, 4};
         SdlSound sound;
         if (!sound.Available()) QSKIP("no audio device, not even the dummy one");
         QElapsedTimer clock;
         clock.start();
-        sound.Play(MakeWav(200), SoundMode::Sync);
+        sound.Play(short200, SoundMode::Sync);
         QVERIFY(clock.elapsed() >= 150);
         QVERIFY(!sound.IsPlaying());
 
-        sound.Play(MakeWav(50), SoundMode::AsyncLoop);
+        sound.Play(short50, SoundMode::AsyncLoop);
         QTest::qWait(200);
         QVERIFY(sound.IsPlaying());  // still going after four lengths
         sound.Stop();
         QVERIFY(!sound.IsPlaying());
 
-        sound.Play(MakeWav(2000), SoundMode::Async);
-        sound.Play(MakeWav(50), SoundMode::Async);  // cuts the long clip: over well before it
+        sound.Play(long2000, SoundMode::Async);
+        sound.Play(short50, SoundMode::Async);  // cuts the long clip: over well before it
         QTest::qWait(400);
         QVERIFY(!sound.IsPlaying());
 
-        sound.Play(MakeWav(2000), SoundMode::Async);
+        sound.Play(long2000, SoundMode::Async);
         QVERIFY(sound.IsPlaying());
-        sound.Play({1, 2, 3, 4}, SoundMode::Async);  // not a WAV: cuts the old, plays nothing
+        sound.Play(notAWav, SoundMode::Async);  // not a WAV: cuts the old, plays nothing
         QVERIFY(!sound.IsPlaying());
         sound.Play({}, SoundMode::Sync);
         QVERIFY(!sound.IsPlaying());
     }
 
+    void craftedClipsAreSilentAndSdlAllocatesLittleForThem() {
+        // Before, the first crashed the game, the second froze it for seconds and took 2.4 GB,
+        // the third overflowed SDL's resampler set-up, and for the last SDL allocated 3.75 GiB
+        // before reading a byte. The last is played, as far as it goes.
+        const std::vector<uint8_t> clips[] = {
+            CraftedWav(kOneHertz, 16384), CraftedWav(kOneHertz, 4096),
+            WavBytes({.Rate = kOverflowingRate, .Samples = std::vector<uint8_t>(16384)}),
+            CraftedWav(22050, 4410, kClaimedDataBytes)};
+        SdlSound sound;
+        if (!sound.Available()) QSKIP("no audio device, not even the dummy one");
+        for (const std::vector<uint8_t>& clip : clips) {
+            for (const SoundMode mode : {SoundMode::Async, SoundMode::AsyncLoop, SoundMode::Sync}) {
+                largestSdlAllocation = 0;
+                sound.Play(clip, mode);
+                QTest::qWait(100);  // the device takes a few pieces
+                sound.Stop();
+                QVERIFY2(largestSdlAllocation < (size_t{16} << 20),
+                         qPrintable(QString::number(largestSdlAllocation)));
+            }
+        }
+    }
+
     void soundModuleLoadsOnTheFirstSoundOnly() {
+        const std::vector<uint8_t> short200 = MakeWav(200), long2000 = MakeWav(2000);
         LazySoundPlayer player(ExecutableDirectory() + "/" + kSoundModuleFile);
         player.Stop();
         QVERIFY(!player.IsPlaying());
@@ -247,9 +287,9 @@ class ServicesTest : public QObject {
         QVERIFY(player.Loaded());
         QElapsedTimer clock;
         clock.start();
-        player.Play(MakeWav(200), SoundMode::Sync);
+        player.Play(short200, SoundMode::Sync);
         QVERIFY(clock.elapsed() >= 150);
-        player.Play(MakeWav(2000), SoundMode::Async);
+        player.Play(long2000, SoundMode::Async);
         QVERIFY(player.IsPlaying());
         player.Stop();
         QVERIFY(!player.IsPlaying());

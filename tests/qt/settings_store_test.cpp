@@ -251,6 +251,9 @@ class SettingsStoreTest : public QObject {
         QTest::newRow("cut in a section") << QByteArray("[tester]\nDraw=3\n[tes") << 0 << 0 << 3;
         QTest::newRow("not numbers")
             << QByteArray("[tester]\nFront=two\nDeck=99999999\nDraw=3x") << 0 << 0 << 1;
+        // Edited on two systems: the numbers are still read.
+        QTest::newRow("CR CR LF line ends")
+            << QByteArray("[tester]\r\r\nFront=2\r\r\nDeck=1\r\r\nDraw=3\r\r\n") << 2 << 1 << 3;
     }
     void damagedContentStartsTheGameWithDefaultsForWhatCannotBeRead() {
         QFETCH(QByteArray, content);
@@ -273,6 +276,43 @@ class SettingsStoreTest : public QObject {
         QCOMPARE(store.Sync(), std::string());
         QCOMPARE(QSettings(File(), QSettings::IniFormat).value("tester/Front").toString(),
                  QString("3"));
+    }
+
+    void sectionsAreTheNamesGivenWhateverTheirBytes() {
+        // The player's own section as an editor writes it, in plain UTF-8, and another user's.
+        QVERIFY(Put(File(), "[b\xC3\xB8rge]\nFront=2\n\n[ole]\nFront=1\n"));
+        const std::string latin1 = "J\xF8rgen";  // a login name that is not UTF-8
+        {
+            SettingsStore store;
+            QCOMPARE(store.Read(kApp, "b\xC3\xB8rge", "Front", "0"), std::string("2"));
+            store.Write(kApp, "b\xC3\xB8rge", "Deck", "3");
+            store.Write(kApp, latin1, "Front", "4");
+            QCOMPARE(store.Sync(), std::string());
+        }
+        QCOMPARE(Contents(File()),
+                 QByteArray("[b\xC3\xB8rge]\nFront=2\nDeck=3\n\n[ole]\nFront=1\n\n"
+                            "[J%F8rgen]\nFront=4\n"));
+        SettingsStore again;  // the next run
+        QCOMPARE(again.Read(kApp, latin1, "Front", "0"), std::string("4"));
+        QCOMPARE(again.Read(kApp, "b\xC3\xB8rge", "Deck", "0"), std::string("3"));
+    }
+
+    void aSectionOlderBuildsWroteForASeparatorInTheNameIsReadUntilItHasItsOwn() {
+        // Older builds wrote DOMAIN\alice's settings as DOMAIN_alice's.
+        QVERIFY(Put(File(), "[DOMAIN_alice]\nFront=2\nDeck=1\n"));
+        {
+            SettingsStore store;
+            QCOMPARE(store.Read(kApp, "DOMAIN\\alice", "Front", "0"), std::string("2"));
+            QCOMPARE(store.Read(kApp, "DOMAIN_alice", "Front", "0"), std::string("2"));
+            store.Write(kApp, "DOMAIN\\alice", "Front", "3");
+            QCOMPARE(store.Sync(), std::string());
+        }
+        QVERIFY(Contents(File()).startsWith("[DOMAIN_alice]\nFront=2\nDeck=1\n"));  // kept
+        SettingsStore again;
+        QCOMPARE(again.Read(kApp, "DOMAIN\\alice", "Front", "0"), std::string("3"));
+        // Once written, the section is the account's own: nothing more is read from the old.
+        QCOMPARE(again.Read(kApp, "DOMAIN\\alice", "Deck", "0"), std::string("0"));
+        QCOMPARE(again.Read(kApp, "DOMAIN_alice", "Front", "0"), std::string("2"));
     }
 
     void filesOfTheDesktopSettingsLibraryAreReadAndKept() {

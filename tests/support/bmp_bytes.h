@@ -43,7 +43,7 @@ inline std::vector<uint8_t> BmpBytes(const BmpLayout& b) {
     const bool masksFollow = b.Compression == 3 && b.InfoSize < 108;
     const uint32_t headers = 14 + b.InfoSize + (masksFollow ? 12 : 0);
     const uint32_t offset = b.PixelOffset.value_or(headers);
-    const int rows = b.Height < 0 ? -b.Height : b.Height;
+    const int64_t rows = b.Height < 0 ? -int64_t{b.Height} : b.Height;
     const size_t rowBytes = (static_cast<size_t>(b.Width) * b.Bits + 31) / 32 * 4;
     std::vector<uint8_t> out(b.HeadersOnly ? headers
                                            : std::max<size_t>(headers, offset + rowBytes * rows));
@@ -75,8 +75,8 @@ inline std::vector<uint8_t> BmpBytes(const BmpLayout& b) {
         while (mask && !(mask >> shift & 1u)) ++shift;
         return channel << shift & mask;
     };
-    for (int r = 0; r < rows; ++r) {
-        const int y = b.Height < 0 ? r : rows - 1 - r;
+    for (int64_t r = 0; r < (b.HeadersOnly ? 0 : rows); ++r) {
+        const int y = static_cast<int>(b.Height < 0 ? r : rows - 1 - r);
         for (int x = 0; x < b.Width; ++x) {
             const uint32_t c = BmpColour(x, y);
             const size_t at = offset + r * rowBytes + static_cast<size_t>(x) * (b.Bits / 8);

@@ -74,8 +74,7 @@ class QtGame {
     // Stores a setting of the current user, as an earlier run would have.
     void StoreSetting(const QString& key, const QString& value) {
         QSettings stored(IniFile(), QSettings::IniFormat);  // the desktop's own writer
-        const QString group =
-            QString::fromStdString(SettingsStore::GroupName(MakeSettingsSection(LoginName())));
+        const QString group = QString::fromStdString(MakeSettingsSection(LoginName()));
         stored.setValue(group + "/" + key, value);
     }
 
