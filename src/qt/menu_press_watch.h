@@ -9,8 +9,8 @@
 //
 // The watch knows that jump by its mark: a mouse press away from the last move before it, by
 // exactly that move's own step. It takes the press at the move's place, and the presses and
-// releases after it too, until the pointer moves again. Touch and pens, whose presses come without moves, are
-// left alone; so is every other press.
+// releases after it too, until the pointer moves again. Touch and pens, whose presses come
+// without moves, are left alone; so is every other press.
 #include <QHash>
 #include <QObject>
 #include <QPointF>
