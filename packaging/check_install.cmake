@@ -1,6 +1,6 @@
 # Installs the built tree under PREFIX, which differs from the configured prefix, and checks
 # the installed files that name installed paths: the launcher link, the desktop entry's command
-# and the manual page's data directory.
+# and the manual page's data directory; and the names the desktop entry gives in each language.
 cmake_minimum_required(VERSION 3.16)
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -27,6 +27,9 @@ endif()
 set(entry ${PREFIX}/share/applications/vesksol.desktop)
 file(READ ${entry} text)
 expect_text(${entry} "${text}" "\nExec=${PREFIX}/${LAUNCHERDIR}/vesksol\n")
+foreach(name "Name=Talvira Solitaire" "Name[de]=Talvira Patience" "Name[nb]=Talvira Kabal")
+  expect_text(${entry} "${text}" "\n${name}\n")
+endforeach()
 
 set(page ${PREFIX}/share/man/man6/vesksol.6.gz)
 execute_process(COMMAND gzip -dc ${page} OUTPUT_VARIABLE text RESULT_VARIABLE failed)

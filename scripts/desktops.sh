@@ -10,7 +10,12 @@
 # Environments: xvfb (a bare X server), mutter-x11 (mutter as the X11 window manager and
 # compositor of an Xvfb), mutter-xwayland and mutter-wayland (mutter as a nested Wayland
 # compositor inside an Xvfb, the game on its XWayland or on native Wayland), sway-xwayland and
-# sway-wayland (sway headless, the same two ways). --quick runs xvfb and mutter-x11 only.
+# sway-wayland (sway headless, the same two ways), kwin-x11 (KWin as KDE Plasma's X11 session runs
+# it, window manager and compositor of an Xvfb, with the session's bus and environment) and
+# kwin-x11-125 and kwin-x11-150 (the same at Plasma's 125 % and 150 % scale, where the session sets
+# QT_SCREEN_SCALE_FACTORS and the fonts' DPI), kwin-xwayland and kwin-wayland (KWin as a virtual
+# Wayland compositor with its XWayland, the game on each of the two). --quick runs xvfb and
+# mutter-x11 only.
 # --keep keeps the logs and screenshots (they are kept anyway when a check fails).
 # Prints one line per check and "N passed, M failed"; the status is 1 when any check failed.
 # The game is build/bin/vesksol (built when missing), or $VESKSOL.
@@ -18,7 +23,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit 2
 ROOT=$PWD
 
-ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland)
+ALL_ENVS=(xvfb mutter-x11 mutter-xwayland mutter-wayland sway-xwayland sway-wayland kwin-x11 kwin-x11-125
+    kwin-x11-150 kwin-xwayland kwin-wayland)
 QUICK_ENVS=(xvfb mutter-x11)
 envs=()
 keep=0
@@ -27,7 +33,7 @@ for arg in "$@"; do
     --quick) envs+=("${QUICK_ENVS[@]}") ;;
     --keep) keep=1 ;;
     -h | --help)
-        sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -46,8 +52,14 @@ wants() { [[ " ${envs[*]} " == *" $1"* ]]; }
 # What it needs: Debian packages (when missing), the game, and the input client for sway.
 packages=(xvfb xauth xdotool x11-utils imagemagick dbus)
 wants mutter && packages+=(mutter dbus-user-session qt6-wayland)
-wants sway && packages+=(sway grim xwayland jq qt6-wayland gcc libc6-dev pkg-config
-                         libwayland-dev libwayland-bin libxkbcommon-dev)
+wants sway && packages+=(sway grim xwayland jq qt6-wayland)
+# For tools/wlinput, the input of sway and of KWin on Wayland.
+if wants sway || wants kwin-wayland || wants kwin-xwayland; then
+    packages+=(gcc libc6-dev pkg-config libwayland-dev libwayland-bin libxkbcommon-dev plasma-wayland-protocols)
+fi
+wants kwin && packages+=(kwin-style-breeze x11-xserver-utils)
+wants kwin-x11 && packages+=(kwin-x11)
+wants kwin-wayland || wants kwin-xwayland && packages+=(kwin-wayland xwayland qt6-wayland python3-dbus)
 "$ROOT/scripts/install-packages.sh" "${packages[@]}" >/dev/null ||
     { echo "desktops.sh: installing ${packages[*]} failed" >&2; exit 2; }
 
@@ -60,18 +72,21 @@ fi
 [ -x "$VESKSOL" ] || { echo "desktops.sh: no game at $VESKSOL" >&2; exit 2; }
 
 WLINPUT=$ROOT/build/wlinput/wlinput
-if wants sway; then
+if wants sway || wants kwin-wayland || wants kwin-xwayland; then
     src=$ROOT/tools/wlinput
+    # KWin's fake input protocol comes with KDE's protocol descriptions.
+    fake_input=/usr/share/plasma-wayland-protocols/fake-input.xml
     if [ ! -x "$WLINPUT" ] || [ -n "$(find "$src" -newer "$WLINPUT" 2>/dev/null)" ]; then
         out=$(dirname "$WLINPUT")
         mkdir -p "$out"
-        for p in virtual-pointer virtual-keyboard; do
-            wayland-scanner client-header "$src/$p.xml" "$out/$p-client-protocol.h" &&
-                wayland-scanner private-code "$src/$p.xml" "$out/$p-protocol.c" || exit 2
+        for xml in "$src/virtual-pointer.xml" "$src/virtual-keyboard.xml" "$fake_input"; do
+            p=$(basename "$xml" .xml)
+            wayland-scanner client-header "$xml" "$out/$p-client-protocol.h" &&
+                wayland-scanner private-code "$xml" "$out/$p-protocol.c" || exit 2
         done
         # shellcheck disable=SC2046
         cc -std=c11 -O2 -Wall -Wextra -I"$out" -o "$WLINPUT" "$src/wlinput.c" \
-            "$out/virtual-pointer-protocol.c" "$out/virtual-keyboard-protocol.c" \
+            "$out/virtual-pointer-protocol.c" "$out/virtual-keyboard-protocol.c" "$out/fake-input-protocol.c" \
             $(pkg-config --cflags --libs wayland-client xkbcommon) || exit 2
     fi
 fi
@@ -131,7 +146,7 @@ stop_all() {
     # A compositor killed before it could clean up leaves its X display's lock and socket.
     for n in "${XLOCKS[@]}"; do
         local owner
-        owner=$({ tr -d ' ' <"/tmp/.X$n-lock"; } 2>/dev/null)
+        owner=$({ tr -dc '0-9' <"/tmp/.X$n-lock"; } 2>/dev/null)
         if [ -n "$owner" ] && ! kill -0 "$owner" 2>/dev/null; then
             rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
         fi
@@ -155,19 +170,14 @@ trap 'exit 130' INT TERM HUP
 # shellcheck source=scripts/wait-for.sh
 . "$ROOT/scripts/wait-for.sh"
 
-# An Xvfb on a free display, 1280x1024; sets XD to its display. Free means neither a lock file nor
-# a listening socket, abstract ones included: an X server of another folder namespace, or one
-# still ending, can hold the abstract socket of a display whose lock file is gone, and clients
-# try that one first.
-start_xvfb() {
+# An Xvfb on a free display (wait-for.sh), 1280x1024 or the size given; sets XD to its display.
+start_xvfb() { # start_xvfb [WxH]
     local n
-    for n in $(seq 90 189); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix && continue
+    for n in $(free_x_displays); do
         # -noreset: a server that resets when its last client (the probe below) leaves refuses
         # connections for that moment.
-        start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset
-        XD=:$n
+        start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset
+        XD=:$n DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=$n
         wait_for 10 env DISPLAY="$XD" xdpyinfo && return 0
         kill -TERM -- "-${PGIDS[-1]}" 2>/dev/null # another server took it meanwhile
     done
@@ -179,16 +189,27 @@ start_xvfb() {
 # the screen is shot. Positions are in the input's coordinates (the screen of the compositor).
 #   INPUT=x11 (xdotool on $IN_DISPLAY) | wl (wlinput on $WAYLAND_DISPLAY of the compositor)
 #   GEOM=x11 (xwininfo on $GAME_DISPLAY) | sway (swaymsg) | pixels (the board found on the screen)
-#   SHOT=x11 (import on $SHOT_DISPLAY) | grim
+#   SHOT=x11 (import on $SHOT_DISPLAY) | grim | kwin (KWin's screenshot service on $BUS)
+# Under a scale (SCALE_MILLI, thousandths of the device pixels to a pixel of the game, as Plasma's
+# 125 % and 150 % give), the checks work in the game's own pixels: the input is scaled up to the
+# screen's, and the window's place and the screenshots are scaled down from them.
+SCALE_MILLI=1000
+scaled() { # scaled N [DIVIDE]: N times the scale (divided by it with DIVIDE), rounded
+    local n=$(($1 < 0 ? -$1 : $1)) r
+    if [ -n "${2:-}" ]; then r=$(((n * 1000 + SCALE_MILLI / 2) / SCALE_MILLI)); else r=$(((n * SCALE_MILLI + 500) / 1000)); fi
+    echo $(($1 < 0 ? -r : r))
+}
 
 in_x11() { DISPLAY=$IN_DISPLAY xdotool "$@"; }
 in_wl() { env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" -s 1280x1024 "$@"; }
 
 pointer_move() {
+    set -- "$(scaled "$1")" "$(scaled "$2")"
     if [ "$INPUT" = x11 ]; then in_x11 mousemove "$1" "$2"; else in_wl move "$1" "$2"; fi
     sleep 0.1
 }
 pointer_click() { # pointer_click X Y [double]
+    set -- "$(scaled "$1")" "$(scaled "$2")" "${3:-}"
     if [ "$INPUT" = x11 ]; then
         in_x11 mousemove "$1" "$2"
         sleep 0.1
@@ -201,7 +222,8 @@ pointer_click() { # pointer_click X Y [double]
 # A drag with the left button from X,Y by DX,DY in 20 steps, with a pause after the press, as a
 # hand holds still for a moment before it moves.
 pointer_drag() {
-    local x=$1 y=$2 dx=$3 dy=$4 i
+    local x y dx dy i
+    x=$(scaled "$1") y=$(scaled "$2") dx=$(scaled "$3") dy=$(scaled "$4")
     if [ "$INPUT" = x11 ]; then
         in_x11 mousemove "$x" "$y"
         sleep 0.1
@@ -234,11 +256,13 @@ type_text() {
 }
 
 shot() { # shot FILE
-    if [ "$SHOT" = x11 ]; then
-        DISPLAY=$SHOT_DISPLAY import -window root "$1" 2>/dev/null
-    else
-        env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" grim "$1"
-    fi
+    case "$SHOT" in
+    x11) DISPLAY=$SHOT_DISPLAY import -window root "$1" 2>/dev/null ;;
+    kwin) kwin_shot "$1" ;;
+    *) env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" grim "$1" ;;
+    esac || return
+    [ "$SCALE_MILLI" -eq 1000 ] ||
+        mogrify -filter Box -resize "$(awk -v m="$SCALE_MILLI" 'BEGIN { printf "%.4f%%", 100000 / m }')" "$1" 2>/dev/null
 }
 
 # Runs an X client on the game's X display (with the key that display wants, if any).
@@ -252,6 +276,14 @@ game_xwindow() {
 
 # Prints "X Y" of the window's client area (the menu bar's top-left corner), or fails.
 window_origin() {
+    local x y
+    read -r x y <<<"$(window_origin_on_screen)"
+    [ -n "$y" ] || return 1
+    [ "$GEOM" = pixels ] || { x=$(scaled "$x" divide) && y=$(scaled "$y" divide); }
+    echo "$x $y"
+}
+# The same on the screen: in its pixels, or for GEOM=pixels in the screenshots'.
+window_origin_on_screen() {
     case "$GEOM" in
     x11)
         local id
@@ -659,6 +691,41 @@ check_missing_plugin() {
     fi
 }
 
+# The display going away under the running game (its X server or its compositor killed, as a
+# session can end): the choice made before, German from the menus, is in the settings file, and
+# the game ends at once with status 1. The last check of an environment: its display is gone.
+check_display_loss() {
+    start_game loss
+    local ox="" end=$((SECONDS + 20))
+    until ox=$(window_origin) || [ $SECONDS -ge $end ]; do sleep 0.3; done
+    if [ -z "$ox" ]; then
+        fail "the display's end saves the settings (no window; see $DIR/game-loss.log)"
+        stop_game
+        return
+    fi
+    sleep 1.5 # the first paint
+    read -r OX OY <<<"$(window_origin)"
+    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495)) # the keyboard to the window
+    keys alt+o Down Right Down Down Return
+    sleep 1
+    kill -KILL -- "-$DISPLAY_SERVER" 2>/dev/null
+    { wait "$DISPLAY_SERVER"; } 2>/dev/null # without the shell's word on its death
+    [ -n "${DISPLAY_LOCK:-}" ] && XLOCKS+=("$DISPLAY_LOCK") # an X server killed leaves its lock
+    if ! wait_for 10 bash -c "! kill -0 $GAME_PID"; then
+        fail "the display's end saves the settings (the game still runs 10 s after)"
+        stop_game
+        return
+    fi
+    wait "$GAME_PID"
+    local status=$? ini=$DIR/home-loss/.config/VeskSol/VeskSol.ini
+    GAME_PID=
+    if [ $status -eq 1 ] && grep -qx 'Language=DE' "$ini" 2>/dev/null; then
+        pass "the display's end saves the settings (status 1, Language=DE; $(grep -c = "$ini") settings)"
+    else
+        fail "the display's end saves the settings (status $status; $({ tr '\n' ' ' <"$ini"; } 2>/dev/null || echo no settings file))"
+    fi
+}
+
 # ---------------------------------------------------------------------------------------------
 # The environments.
 
@@ -693,6 +760,7 @@ start_mutter_nested() {
     start "$DIR/mutter.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" \
         MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 \
         dbus-run-session -- mutter --nested --wayland-display "$WL_DISPLAY" --sm-disable
+    DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=
     if ! wait_for 20 bash -c "test -S '$RT/$WL_DISPLAY' && grep -q 'Using public X11 display' '$DIR/mutter.log'"; then
         fail "mutter starts nested (see $DIR/mutter.log)"
         return 1
@@ -724,6 +792,7 @@ env_mutter_wayland() {
     GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
     run_checks
     check_missing_plugin
+    check_display_loss
 }
 
 # sway headless, run as an unprivileged user (it refuses root).
@@ -748,6 +817,7 @@ EOF
     [ "$(id -u)" -eq 0 ] && run=(runuser -u "$user" --)
     start "$DIR/sway.log" "${run[@]}" env -i PATH=/usr/bin:/bin HOME="$DIR" XDG_RUNTIME_DIR="$RT" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DIR/sway.config"
+    DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=
     if ! wait_for 20 test -s "$RT/displays"; then
         fail "sway starts headless (see $DIR/sway.log)"
         return 1
@@ -782,6 +852,138 @@ env_sway_wayland() {
     GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT")
     run_checks
     check_missing_plugin
+    check_display_loss
+}
+
+# KDE Plasma's X11 session (Debian 12's Plasma 5.27): KWin as the window manager and compositor
+# of an Xvfb (OpenGL on Mesa's software renderer here), the session's bus shared by KWin and the
+# game, and what Plasma's session says in the environment. Plasma's scale, set in its display
+# settings, comes to the session as QT_SCREEN_SCALE_FACTORS (by the screen's output name) and as
+# the fonts' DPI (Xft.dpi, 96 times the scale); the screens are ones people choose those scales for.
+PLASMA_ENV=(XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 DESKTOP_SESSION=plasma
+    XDG_SESSION_DESKTOP=KDE)
+kwin_composites() {
+    env DBUS_SESSION_BUS_ADDRESS="$BUS" dbus-send --session --print-reply --dest=org.kde.KWin /Compositor \
+        org.freedesktop.DBus.Properties.Get string:org.kde.kwin.Compositing string:active 2>/dev/null |
+        grep -q 'boolean true'
+}
+env_kwin_x11() { # env_kwin_x11 [SCALE_MILLI WxH]
+    local scale=${1:-1000}
+    start_xvfb "${2:-}" || { fail "Xvfb starts"; return; }
+    RUNTIMES+=("$RT")
+    BUS=unix:path=$RT/bus
+    start "$DIR/dbus.log" dbus-daemon --session --nofork --address="$BUS"
+    wait_for 10 test -S "$RT/bus" || { fail "the session's bus starts (see $DIR/dbus.log)"; return; }
+    local -a scaling=()
+    if [ "$scale" -ne 1000 ]; then
+        local output factor
+        output=$(DISPLAY=$XD xrandr | awk '$2 == "connected" {print $1; exit}')
+        factor=$(awk -v m="$scale" 'BEGIN { printf "%g", m / 1000 }')
+        scaling=(QT_SCREEN_SCALE_FACTORS="$output=$factor;")
+        echo "Xft.dpi: $((96 * scale / 1000))" | DISPLAY=$XD xrdb -merge
+    fi
+    mkdir -p "$DIR/kde-home"
+    start "$DIR/kwin.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" HOME="$DIR/kde-home" \
+        DBUS_SESSION_BUS_ADDRESS="$BUS" "${PLASMA_ENV[@]}" "${scaling[@]}" kwin_x11 --replace
+    if ! wait_for 20 bash -c "DISPLAY=$XD xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+        fail "KWin starts as the X11 window manager (see $DIR/kwin.log)"
+        return
+    fi
+    if wait_for 10 kwin_composites; then
+        echo "# $ENV: KWin composites ($(grep -m1 'OpenGL renderer string' "$DIR/kwin.log" | sed 's/.*: *//'))"
+    else
+        echo "# $ENV: KWin does not composite here"
+    fi
+    sleep 1
+    SCALE_MILLI=$scale
+    INPUT=x11 GEOM=x11 SHOT=x11 IN_DISPLAY=$XD GAME_DISPLAY=$XD SHOT_DISPLAY=$XD
+    GAME_ENV=(DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" DBUS_SESSION_BUS_ADDRESS="$BUS" XDG_SESSION_TYPE=x11
+        "${PLASMA_ENV[@]}" "${scaling[@]}")
+    run_checks
+    [ "$scale" -eq 1000 ] && check_display_loss
+}
+env_kwin_x11_125() { env_kwin_x11 1250 1920x1080; }
+env_kwin_x11_150() { env_kwin_x11 1500 2560x1440; }
+
+# KWin as the Wayland compositor of Plasma's Wayland session, on its virtual output, with its
+# XWayland. Debian's kwin_wayland carries a file capability (cap_sys_resource) that this
+# machine's sandbox lacks, so it cannot start here; a copy without it runs. KWin lends its fake
+# input only to programs whose desktop entry asks for it, and shows its screen only to those
+# allowed to: tools/wlinput gets an entry, and the screenshot service is opened to all.
+kwin_shot() { # kwin_shot FILE: the whole workspace as a PNG, from KWin's screenshot service
+    env DBUS_SESSION_BUS_ADDRESS="$BUS" /usr/bin/python3 - "$1" <<'PY'
+import os, subprocess, sys
+import dbus
+service = dbus.Interface(dbus.SessionBus().get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                         "org.kde.KWin.ScreenShot2")
+read_end, write_end = os.pipe()
+image = service.CaptureWorkspace(dbus.Dictionary({}, signature="sv"), dbus.types.UnixFd(write_end))
+os.close(write_end)
+raw = sys.argv[1] + ".raw"
+with open(raw, "wb") as out:
+    while chunk := os.read(read_end, 1 << 20):
+        out.write(chunk)
+# The pixels as Qt holds them (32 bits, blue first in memory), one row a stride apart.
+width, height, stride = int(image["width"]), int(image["height"]), int(image["stride"])
+subprocess.run(["convert", "-size", f"{stride // 4}x{height}", "-depth", "8", f"bgra:{raw}",
+                "-crop", f"{width}x{height}+0+0", "+repage", "-alpha", "off", sys.argv[1]], check=True)
+os.remove(raw)
+PY
+}
+start_kwin_wayland() {
+    RUNTIMES+=("$RT")
+    BUS=unix:path=$RT/bus
+    start "$DIR/dbus.log" dbus-daemon --session --nofork --address="$BUS"
+    wait_for 10 test -S "$RT/bus" || { fail "the session's bus starts (see $DIR/dbus.log)"; return 1; }
+    local home=$DIR/kde-home
+    mkdir -p "$home/.local/share/applications"
+    printf '[Desktop Entry]\nType=Application\nName=wlinput\nExec=%s\nNoDisplay=true\n%s\n' "$WLINPUT" \
+        'X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input' >"$home/.local/share/applications/vesk-wlinput.desktop"
+    cp /usr/bin/kwin_wayland "$DIR/kwin_wayland" # a copy has no file capability
+    WL_DISPLAY=vesk-kwin
+    start "$DIR/kwin.log" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$RT" DBUS_SESSION_BUS_ADDRESS="$BUS" \
+        "${PLASMA_ENV[@]}" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+        "$DIR/kwin_wayland" --virtual --width 1280 --height 1024 --socket "$WL_DISPLAY" --xwayland \
+        --no-lockscreen --no-global-shortcuts
+    local kwin=${PGIDS[-1]}
+    DISPLAY_SERVER=$kwin DISPLAY_LOCK=
+    if ! wait_for 20 test -S "$RT/$WL_DISPLAY"; then
+        fail "KWin starts on Wayland (see $DIR/kwin.log)"
+        return 1
+    fi
+    # Its XWayland, started with it: the display it was given.
+    local xw=""
+    wait_for 20 bash -c "pgrep -g $kwin -x Xwayland" && xw=$(pgrep -g "$kwin" -x Xwayland | head -1)
+    KWIN_X=$(tr '\0' '\n' <"/proc/$xw/cmdline" 2>/dev/null | grep -m1 '^:[0-9]*$')
+    [ -n "$KWIN_X" ] || { fail "KWin starts its XWayland (see $DIR/kwin.log)"; return 1; }
+    XLOCKS+=("${KWIN_X#:}")
+    wait_for 20 env DISPLAY="$KWIN_X" xdpyinfo || { fail "KWin's XWayland answers"; return 1; }
+    # The seat's pointer and keyboard for the whole run (see wlinput's "hold").
+    start "$DIR/wlinput-hold.log" env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" \
+        -s 1280x1024 move 1279 1023 hold
+    if wait_for 10 kwin_composites; then
+        echo "# $ENV: KWin composites ($(grep -m1 'OpenGL renderer string' "$DIR/kwin.log" | sed 's/.*: *//'))"
+    fi
+    sleep 1
+}
+
+# As in Plasma's Wayland session: both displays are there; the game picks X11.
+env_kwin_xwayland() {
+    start_kwin_wayland || return
+    INPUT=wl GEOM=x11 SHOT=kwin GAME_DISPLAY=$KWIN_X
+    GAME_ENV=(DISPLAY="$KWIN_X" WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT"
+        DBUS_SESSION_BUS_ADDRESS="$BUS" "${PLASMA_ENV[@]}")
+    run_checks
+}
+
+env_kwin_wayland() {
+    start_kwin_wayland || return
+    INPUT=wl GEOM=pixels SHOT=kwin
+    GAME_ENV=(WAYLAND_DISPLAY="$WL_DISPLAY" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$RT"
+        DBUS_SESSION_BUS_ADDRESS="$BUS" "${PLASMA_ENV[@]}")
+    run_checks
+    check_missing_plugin
+    check_display_loss
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -796,6 +998,8 @@ for ENV in "${envs[@]}"; do
     GAME_XAUTH=
     GAME_USER=
     WANT_SHELL=
+    SCALE_MILLI=1000
+    DISPLAY_LOCK=
     "env_${ENV//-/_}"
     stop_all
     echo "# $ENV: $((SECONDS - t0)) s"

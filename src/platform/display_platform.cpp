@@ -46,4 +46,14 @@ std::string NoWindowMessage(const DisplayEnvironment& env, bool waylandPluginFou
            "\" could not be reached";
 }
 
+bool IsDisplayLossMessage(const std::string& qtMessage) {
+    // The lines of Qt 6's xcb plugin (its own check of the connection, and Xlib's I/O error
+    // handler) and of its Wayland plugin (the compositor gone, or a fatal protocol error).
+    for (const char* start : {"The X11 connection broke", "The Wayland connection broke",
+                              "The Wayland connection experienced a fatal error"}) {
+        if (qtMessage.rfind(start, 0) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace vesk

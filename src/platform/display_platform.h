@@ -29,4 +29,8 @@ bool CompositorPlacesWindows(const std::string& qtPlatformName);
 // `waylandPluginFound` tells whether Qt's Wayland platform plugin is installed.
 std::string NoWindowMessage(const DisplayEnvironment& env, bool waylandPluginFound);
 
+// Whether a message of Qt's says that the connection to the display server broke under the
+// running program: Qt ends the program right after it (qt/display_loss.h).
+bool IsDisplayLossMessage(const std::string& qtMessage);
+
 }  // namespace vesk

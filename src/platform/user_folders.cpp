@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -12,6 +13,7 @@ namespace vesk {
 namespace {
 
 constexpr size_t kAccountBufferBytes = 16384;  // when the system names no size
+constexpr const char* kDefaultDataDirs = "/usr/local/share/:/usr/share/";
 
 bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
@@ -48,6 +50,25 @@ std::string UserConfigFolder() {
     const std::string home = HomeFolder();
     if (home.empty()) return {};
     return (home == "/" ? std::string() : home) + "/.config";
+}
+
+std::vector<std::string> DataFolders() {
+    std::vector<std::string> folders;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (IsAbsolute(dataHome)) {
+        folders.push_back(WithoutTrailingSlashes(dataHome));
+    } else if (const std::string home = HomeFolder(); !home.empty()) {
+        folders.push_back((home == "/" ? std::string() : home) + "/.local/share");
+    }
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    const std::string list = dataDirs != nullptr && *dataDirs != '\0' ? dataDirs : kDefaultDataDirs;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(':', start), list.size());
+        const std::string folder = list.substr(start, end - start);
+        if (IsAbsolute(folder.c_str())) folders.push_back(WithoutTrailingSlashes(folder));
+        start = end + 1;
+    }
+    return folders;
 }
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 // The user's own folders, found by the XDG base-directory rules. Paths are the bytes the system
 // gives: a folder name that is not valid UTF-8 stays exactly as it is.
 #include <string>
+#include <vector>
 
 namespace vesk {
 
@@ -13,5 +14,10 @@ std::string HomeFolder();
 // one is ignored, as the rules ask), otherwise ".config" in the home folder. No trailing '/'.
 // Empty when there is no home folder.
 std::string UserConfigFolder();
+
+// The folders where programs' shared data such as icons are installed, the user's first:
+// $XDG_DATA_HOME (else ".local/share" in the home folder), then each of $XDG_DATA_DIRS (else
+// /usr/local/share and /usr/share). Relative paths are left out. No trailing '/'.
+std::vector<std::string> DataFolders();
 
 }  // namespace vesk

@@ -1,7 +1,10 @@
 #include "qt/help_browser.h"
 
 #include <QByteArray>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QUrl>
+#include <algorithm>
 
 #include "qt/data_files.h"
 
@@ -10,6 +13,11 @@ namespace vesk {
 HelpBrowser::HelpBrowser() {
     setObjectName("HelpWindow");
     setOpenExternalLinks(true);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void HelpBrowser::ShowPage(const std::string& file) {
@@ -30,6 +38,39 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (!bytes) return {};
     return QByteArray(reinterpret_cast<const char*>(bytes->data()),
                       static_cast<qsizetype>(bytes->size()));
+}
+
+namespace {
+
+// `start` moved so that a span of `length` from it lies within [low, high), or starts at `low`
+// where it is longer than that.
+int KeptWithin(int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length));
+}
+
+}  // namespace
+
+QRect HelpWindowFrame(const QRect& game, const QRect& available, QSize wanted, int minimumWidth,
+                      const QMargins& frame) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int height = wanted.height() + frameHeight;
+    const int top = KeptWithin(game.top(), height, available.top(), available.bottom() + 1);
+    const int roomRight = available.right() - game.right();
+    const int roomLeft = game.left() - available.left();
+    for (const bool right : {true, false}) {
+        const int room = right ? roomRight : roomLeft;
+        const int width = std::min(wanted.width() + frameWidth, room);
+        if (width < minimumWidth + frameWidth) continue;
+        const int left = right ? game.right() + 1 : game.left() - width;
+        return QRect(left, top, width, height);
+    }
+    const int width = wanted.width() + frameWidth;
+    const QPoint centre = game.center();
+    return QRect(
+        KeptWithin(centre.x() - (width - 1) / 2, width, available.left(), available.right() + 1),
+        KeptWithin(centre.y() - (height - 1) / 2, height, available.top(), available.bottom() + 1),
+        width, height);
 }
 
 }  // namespace vesk

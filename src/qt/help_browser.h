@@ -1,7 +1,10 @@
 #pragma once
 // The help window: the HTML pages of the data directory's help folder, with the links between
 // them. Pages are read by the bytes of their path, so a folder whose name is not valid UTF-8
-// works like any other.
+// works like any other. Escape and Ctrl+W close it.
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QTextBrowser>
 #include <string>
 
@@ -22,5 +25,13 @@ class HelpBrowser : public QTextBrowser {
   private:
     std::string folder_;  // the help folder, as bytes, without a trailing '/'
 };
+
+// Where the help window opens, as a frame rectangle: beside the game's window `game` (its frame)
+// on the screen's free area `available`, on the right where there is room, else on the left,
+// top edges level, narrowed down to `minimum` where the room is less than `wanted`; where
+// neither side has room, centred on the game's window, kept on the screen as far as it fits.
+// `frame` is the window manager's frame around a window's inside.
+QRect HelpWindowFrame(const QRect& game, const QRect& available, QSize wanted, int minimumWidth,
+                      const QMargins& frame);
 
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #include "qt/qt_toolkit.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,7 +29,9 @@
 #include "qt/help_browser.h"
 #include "qt/layout_window.h"
 #include "qt/main_window.h"
+#include "qt/menu_press_watch.h"
 #include "qt/program_end.h"
+#include "qt/window_icon.h"
 #include "shell/startup.h"
 
 namespace vesk {
@@ -36,6 +40,8 @@ namespace {
 
 constexpr int kHelpWidth = 640;
 constexpr int kHelpHeight = 480;
+constexpr int kHelpMinimumWidth = 480;  // narrower beside the game's window, it opens over it
+constexpr int kDisplayLostStatus = 1;   // the session ended under the game, as Qt would say
 constexpr uint64_t kSeedMix = 0x9E3779B97F4A7C15ull;  // spreads the counter over all bits
 
 QString FromUtf8(const std::string& text) {
@@ -70,6 +76,7 @@ void QtToolkit::LoadMainWindow(const MenuTree& menus) {
     help_.reset();
     window_ = std::make_unique<MainWindow>(*game_, menus);
     new DeviceScaleWatch(*game_, *window_, *window_->Board());  // the window owns it
+    if (OnXWayland(QGuiApplication::platformName())) MenuPressWatch::Watch(*window_);
 }
 
 void QtToolkit::MoveWindow(int left, int top, int width, int height) {
@@ -127,6 +134,15 @@ void QtToolkit::ShowMainWindow() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // The icon goes on every window of the game, once this one is on its way to the screen:
+    // reading it costs the start-up nothing, and window managers take a later icon as well.
+    const std::string dataPath = game_ ? game_->shell.DataPath : MakeDataPath(ProgramDirectory());
+    QTimer::singleShot(0, window_.get(), [dataPath] {
+        QApplication::setWindowIcon(GameWindowIcon(dataPath));
+        // What reading the files and making the window's icon property took is freed: give it
+        // back.
+        malloc_trim(0);
+    });
 }
 
 void QtToolkit::InvalidateWindowRect(int x, int y, int w, int h) {
@@ -206,15 +222,41 @@ void QtToolkit::OpenHelp() {
         MessageBox("The help file could not be found.", "", MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    if (!help_) {
-        help_ = std::make_unique<HelpBrowser>();
-        help_->resize(kHelpWidth, kHelpHeight);
-    }
-    help_->setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    if (!help_) help_ = std::make_unique<HelpBrowser>();
+    const std::string title = game_ ? game_->shell.Text.HelpTitleText : std::string();
+    help_->setWindowTitle(title.empty()
+                              ? QString::fromUtf8(kApplicationTitle) + QStringLiteral(" Help")
+                              : FromUtf8(title));
     help_->ShowPage(file);
+    // Opened anew, it comes beside the game's window, or over its middle; a help window already
+    // open stays where the player put it.
+    if (!help_->isVisible()) PlaceHelpWindow();
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void QtToolkit::PlaceHelpWindow() {
+    if (!window_) {
+        help_->resize(kHelpWidth, kHelpHeight);
+        return;
+    }
+    const QRect game = window_->frameGeometry();
+    const QScreen* screen = window_->screen();
+    const QRect available = screen ? screen->availableGeometry() : game;
+    // The window manager frames the help as it frames the game's window.
+    const QMargins frame(
+        window_->geometry().left() - game.left(), window_->geometry().top() - game.top(),
+        game.right() - window_->geometry().right(), game.bottom() - window_->geometry().bottom());
+    const QRect place =
+        HelpWindowFrame(game, available, QSize(kHelpWidth, kHelpHeight), kHelpMinimumWidth, frame);
+    help_->resize(place.size().shrunkBy(frame));
+    // Moved before its native window is made, the position is the frame's (afterwards Qt knows
+    // the frame).
+    help_->move(place.topLeft());
+    // A window of the game's: a compositor that places windows itself opens it over the game's.
+    help_->winId();
+    help_->windowHandle()->setTransientParent(window_->windowHandle());
 }
 
 void QtToolkit::ShowLayoutDialog(LayoutDialog& dialog) {
@@ -305,6 +347,10 @@ void QtToolkit::SaveSettingsFile() {
     flushPending_ = false;
     const std::string problem = settings_.Sync();
     if (problem.empty()) return;
+    if (displayLost_) {
+        std::fprintf(stderr, "vesksol: the settings could not be saved: %s\n", problem.c_str());
+        return;
+    }
     MessageBox("The settings could not be saved; the settings file keeps what it held before.\n\n" +
                    problem,
                "", MsgButtons::Ok, MsgIcon::Exclamation);
@@ -334,7 +380,7 @@ void QtToolkit::EndProgram() {
     }
     // Nothing else may run: no destructor, no further event.
     CheckForLeaksAtTheEnd();
-    _exit(0);
+    _exit(displayLost_ ? kDisplayLostStatus : 0);
 }
 
 }  // namespace vesk

@@ -86,10 +86,14 @@ class QtToolkit : public Toolkit {
     void StopSound() override;
 
     [[noreturn]] void EndProgram() override;
+    // The display went away under the game: from now on the end reports a failed save on the
+    // error output rather than in a box, and the program ends with status 1.
+    void DisplayLost() { displayLost_ = true; }
 
   private:
     std::string HelpFile();  // the help page to show, as bytes; "" when there is none
     QPoint WindowPosition() const;
+    void PlaceHelpWindow();
     // Writes the settings file now; a failure is reported, and the file keeps its last good
     // content.
     void SaveSettingsFile();
@@ -101,6 +105,7 @@ class QtToolkit : public Toolkit {
     QObject flushTimerOwner_;  // the settings are written once the current handler is done
     bool flushPending_ = false;
     bool ending_ = false;
+    bool displayLost_ = false;
     LazySoundPlayer sound_;
     StartupPrefetch prefetch_;
     uint64_t seedCounter_ = 0;

@@ -42,6 +42,7 @@ Strings EnglishStrings() {
     s.NewGameQuestion = "This will end the current game. Do you wish to continue?";
     s.YesButtonText = "&Yes";
     s.NoButtonText = "&No";
+    s.HelpTitleText = "Talvira Solitaire Help";
     s.RankNames = {"",      "Ace",   "Two",  "Three", "Four", "Five",  "Six",
                    "Seven", "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
     s.SuitNames = {"Hearts", "Diamonds", "Spades", "Clubs"};
@@ -109,6 +110,7 @@ Strings GermanStrings() {
     s.NewGameQuestion = "Dies beendet das laufande Spiel. Sind Sie sicher?";
     s.YesButtonText = "&Ja";
     s.NoButtonText = "&Nein";
+    s.HelpTitleText = "Talvira Patience Hilfe";
     s.RankNames = {"",       "Ass",  "Zwei", "Drei", "Vier", "Fünf", "Sechs",
                    "Sieben", "Acht", "Neun", "Zehn", "Bube", "Dame", "König"};
     s.SuitNames = {"Herz", "Karo", "Pik", "Kreuz"};
@@ -176,6 +178,7 @@ Strings NorwegianStrings() {
     s.NewGameQuestion = "Dette vil avslutte gjeldende spill. Vil du fortsette?";
     s.YesButtonText = "&Ja";
     s.NoButtonText = "&Nei";
+    s.HelpTitleText = "Talvira Kabal Hjelp";
     s.RankNames = {"",    "ess",  "to", "tre", "fire",  "fem",  "seks",
                    "sju", "åtte", "ni", "ti",  "knekt", "dame", "konge"};
     s.SuitNames = {"Hjerter", "Ruter", "Spar", "Kløver"};

@@ -17,7 +17,8 @@ struct Strings {
         BackgroundItemPrefix, SoundsMenuText, MoveSoundMenuText, MoveSoundItemPrefix,
         GoalSoundMenuText, GoalSoundItemPrefix, PlaySoundsText, RulesMenuText, DrawMenuText,
         DrawOneText, DrawThreeText, AboutText, IndexText, NewGameTitle, NewGameQuestion,
-        YesButtonText, NoButtonText;  // the buttons of the new-game question
+        YesButtonText, NoButtonText,  // the buttons of the new-game question
+        HelpTitleText;
 
     // The board as a screen reader reads it (shell/board_view.h). In the patterns "{rank}",
     // "{suit}", "{card}", "{pile}" and "{n}" stand for a rank's and a suit's name, a card's and a

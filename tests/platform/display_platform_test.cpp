@@ -63,5 +63,22 @@ TEST(DisplayPlatform, NoWindowIsOneLineNamingWhatIsMissing) {
               std::string::npos);
 }
 
+TEST(DisplayPlatform, QtsLinesOfABrokenConnectionAreKnown) {
+    const struct {
+        const char* line;
+        bool lost;
+    } cases[] = {
+        {"The X11 connection broke (error 1). Did the X11 server die?", true},
+        {"The X11 connection broke: I/O error (code 1)", true},
+        {"The Wayland connection broke. Did the Wayland compositor die?", true},
+        {"The Wayland connection experienced a fatal error: Protocol error", true},
+        {"could not connect to display :55", false},
+        {"This plugin does not support raise()", false},
+        {"qt.qpa.xcb: The X11 connection broke", false},  // only at the start of the line
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsDisplayLossMessage(c.line), c.lost) << c.line;
+}
+
 }  // namespace
 }  // namespace vesk

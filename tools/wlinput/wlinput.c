@@ -1,10 +1,13 @@
-// wlinput: drives the pointer and the keyboard of a wlroots compositor (sway) from the command
-// line, through a virtual pointer and a virtual keyboard. A headless compositor has no input
-// devices of its own; scripts/desktops.sh uses this to press, drag and type as a player would.
+// wlinput: drives the pointer and the keyboard of a Wayland compositor from the command line:
+// through a virtual pointer and a virtual keyboard on a wlroots compositor (sway), through KWin's
+// fake input on KWin. A headless compositor has no input devices of its own; scripts/desktops.sh
+// uses this to press, drag and type as a player would. KWin lends its fake input only to programs
+// whose desktop entry asks for it (X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input).
 //
 //   wlinput -s WIDTHxHEIGHT COMMAND...
 //
-// -s gives the size of the output layout; positions are in its coordinates. Commands run in order:
+// -s gives the size of the output layout; positions are in its coordinates (KWin's fake input takes
+// them as they are). Commands run in order:
 //   move X Y         put the pointer at X,Y
 //   glide X Y [N]    move the pointer to X,Y in N steps (20 unless given), 15 ms apart
 //   down | up        press | release the left button
@@ -28,6 +31,7 @@
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include "fake-input-client-protocol.h"
 #include "virtual-keyboard-client-protocol.h"
 #include "virtual-pointer-client-protocol.h"
 
@@ -40,6 +44,8 @@ static struct zwp_virtual_keyboard_manager_v1* keyboardManager;
 static struct wl_display* display;
 static struct zwlr_virtual_pointer_v1* pointer;
 static struct zwp_virtual_keyboard_v1* keyboard;
+static struct org_kde_kwin_fake_input* fakeInput;  // KWin's: used where there are no virtual devices
+enum { FakeInputKeysSince = 4 };
 static struct xkb_keymap* keymap;
 static struct xkb_state* xkbState;
 static uint32_t extentW, extentH;
@@ -64,7 +70,6 @@ static void SleepMs(int ms) {
 static void Global(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
                    uint32_t version) {
     (void)data;
-    (void)version;
     if (strcmp(interface, wl_seat_interface.name) == 0 && !seat) {
         seat = wl_registry_bind(registry, name, &wl_seat_interface, 1);
     } else if (strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
@@ -73,6 +78,10 @@ static void Global(void* data, struct wl_registry* registry, uint32_t name, cons
     } else if (strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
         keyboardManager =
             wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
+    } else if (strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 &&
+               version >= FakeInputKeysSince) {
+        fakeInput = wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface,
+                                     FakeInputKeysSince);
     }
 }
 
@@ -93,14 +102,23 @@ static void Settle(int ms) {
 static void MoveTo(int x, int y) {
     if (x < 0) x = 0;
     if (y < 0) y = 0;
-    zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMs(), (uint32_t)x, (uint32_t)y, extentW,
-                                            extentH);
-    zwlr_virtual_pointer_v1_frame(pointer);
+    if (fakeInput) {
+        org_kde_kwin_fake_input_pointer_motion_absolute(fakeInput, wl_fixed_from_int(x),
+                                                        wl_fixed_from_int(y));
+    } else {
+        zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMs(), (uint32_t)x, (uint32_t)y,
+                                                extentW, extentH);
+        zwlr_virtual_pointer_v1_frame(pointer);
+    }
     pointerX = x;
     pointerY = y;
 }
 
 static void Button(uint32_t state) {
+    if (fakeInput) {
+        org_kde_kwin_fake_input_button(fakeInput, BTN_LEFT, state);
+        return;
+    }
     zwlr_virtual_pointer_v1_button(pointer, NowMs(), BTN_LEFT, state);
     zwlr_virtual_pointer_v1_frame(pointer);
 }
@@ -112,6 +130,8 @@ static void SetUpKeyboard(void) {
     keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (!keymap) Fail("cannot compile the us keymap");
     xkbState = xkb_state_new(keymap);
+    // KWin's fake keys go through KWin's own keymap and modifiers: this one only finds the keys.
+    if (fakeInput) return;
     char* text = xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
     size_t size = strlen(text) + 1;
     int fd = memfd_create("wlinput-keymap", MFD_CLOEXEC);
@@ -151,6 +171,12 @@ static int FindKey(xkb_keysym_t sym, xkb_keycode_t* code, int* shifted) {
 }
 
 static void Key(xkb_keycode_t code, int pressed) {
+    if (fakeInput) {
+        org_kde_kwin_fake_input_keyboard_key(fakeInput, code - 8,
+                                             pressed ? KeyPressed : KeyReleased);
+        Settle(15);
+        return;
+    }
     zwp_virtual_keyboard_v1_key(keyboard, NowMs(), code - 8, pressed ? KeyPressed : KeyReleased);
     xkb_state_update_key(xkbState, code, pressed ? XKB_KEY_DOWN : XKB_KEY_UP);
     zwp_virtual_keyboard_v1_modifiers(
@@ -228,9 +254,17 @@ int main(int argc, char** argv) {
     struct wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registryListener, NULL);
     wl_display_roundtrip(display);
-    if (!seat || !pointerManager || !keyboardManager)
-        Fail("the compositor offers no seat, virtual pointer or virtual keyboard");
-    pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointerManager, seat);
+    if (seat && pointerManager && keyboardManager) {
+        if (fakeInput) org_kde_kwin_fake_input_destroy(fakeInput);
+        fakeInput = NULL;
+        pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointerManager, seat);
+    } else if (fakeInput) {
+        org_kde_kwin_fake_input_authenticate(fakeInput, "wlinput",
+                                             "drives the game as a player would, for its tests");
+    } else {
+        Fail("the compositor offers neither a seat with a virtual pointer and keyboard nor "
+             "KWin's fake input (for KWin, a desktop entry must ask for it)");
+    }
     SetUpKeyboard();
 
     for (int i = 3; i < argc; ++i) {
@@ -282,8 +316,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    zwp_virtual_keyboard_v1_destroy(keyboard);
-    zwlr_virtual_pointer_v1_destroy(pointer);
+    if (fakeInput) {
+        org_kde_kwin_fake_input_destroy(fakeInput);
+    } else {
+        zwp_virtual_keyboard_v1_destroy(keyboard);
+        zwlr_virtual_pointer_v1_destroy(pointer);
+    }
     Settle(0);
     wl_display_disconnect(display);
     return 0;
