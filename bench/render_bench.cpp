@@ -17,7 +17,7 @@ namespace {
 void DealForBenchmark(test::RenderRig& rig) {
     Game& g = rig.g;
     DealCards(g.model, g.model.Piles);
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     Pile& stock = g.model.Piles[StockPile];
     Pile& waste = g.model.Piles[WastePile];
     for (int i = 0; i < 6; ++i) waste.Cards[++waste.Count] = stock.Cards[stock.Count--];
@@ -87,7 +87,7 @@ void BM_PaintFaceCard(benchmark::State& state) {
     card.Face = FaceUp;
     Surface target = MakeSurface(CardWidth, CardHeight, scale);
     for (auto _ : state) {
-        PaintCard(rig.g, target, 0, 0, card);
+        PaintCard(rig.g, rig.g.render.Styles, target, 0, 0, card);
         benchmark::DoNotOptimize(target.Pixels.data());
     }
 }

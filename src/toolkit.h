@@ -1,8 +1,8 @@
 #pragma once
 // The platform services the game relies on: window, menus, status bar, timer, message boxes,
 // event pump, clock, files, picture decoding, settings store and sound. The Qt/SDL adapter
-// implements it for the real program; tests implement a fake. Every layer reaches it through the
-// record of all state (game.h).
+// implements it for the real program; tests implement a fake. Every layer from render up reaches
+// it through its part of the game's record (RenderGame::tk, render/render_state.h).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "dialogs/layout_controls.h"
-#include "game.h"
 #include "model/piles.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
 #include "shell/device_scale.h"
 #include "shell/picture_loading.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 namespace {
@@ -70,39 +70,20 @@ void PaintPreviewBackground(LayoutDialog& d) {
     FreeImage(picture);
 }
 
-// PaintCard paints with the current styles: lend it the preview's while it paints.
-class PreviewStyles {
-  public:
-    PreviewStyles(Settings& settings, const LayoutDialog& d)
-        : settings_(settings), front_(settings.FrontStyle), back_(settings.BackStyle) {
-        settings.FrontStyle = d.PreviewFront;
-        settings.BackStyle = d.PreviewBack;
-    }
-    ~PreviewStyles() {
-        settings_.FrontStyle = front_;
-        settings_.BackStyle = back_;
-    }
-    PreviewStyles(const PreviewStyles&) = delete;
-    PreviewStyles& operator=(const PreviewStyles&) = delete;
-
-  private:
-    Settings& settings_;
-    int16_t front_, back_;
-};
-
-// A back on the left and the king on the right, touching, centred in the preview.
+// A back on the left and the king on the right, touching, centred in the preview, painted in the
+// styles it previews; the board's styles, and so the settings, stay as they are.
 void PaintPreviewCards(LayoutDialog& d) {
-    const PreviewStyles lent(d.g.settings, d);
+    const CardStyles previewed{d.PreviewFront, d.PreviewBack};
     d.PreviewCard = d.g.model.RankTemplates[PreviewRank];
     d.PreviewCard.Suit = PreviewSuit;
     d.PreviewCard.Rank = PreviewRank;
     d.PreviewCard.Face = FaceBack;
     int x = d.Preview.Width / 2 - CardWidth;
     const int y = d.Preview.Height / 2 - CardHeight / 2;
-    PaintCard(d.g, d.Preview, x, y, d.PreviewCard);
+    PaintCard(d.g, previewed, d.Preview, x, y, d.PreviewCard);
     d.PreviewCard.Face = FaceUp;
     x += CardWidth;
-    PaintCard(d.g, d.Preview, x, y, d.PreviewCard);
+    PaintCard(d.g, previewed, d.Preview, x, y, d.PreviewCard);
 }
 
 void Unload(LayoutDialog& d) {
@@ -124,7 +105,7 @@ LayoutListBox& LayoutDialog::List(LayoutList list) {
     }
 }
 
-void OpenLayoutDialog(Game& g) {
+void OpenLayoutDialog(ShellGame& g) {
     LayoutDialog dialog(g);
     // The preview is painted at the device scale of the moment: that scale stays while it shows.
     const DeviceScaleHold hold(g);
@@ -147,8 +128,8 @@ void LoadLayoutDialog(LayoutDialog& d) {
     Fill(d.lstFront, text.FrontItemPrefix, d.g.render.FrontStyleCount);
     Fill(d.lstBack, text.BackItemPrefix, d.g.render.BackStyleCount);
     Select(d.lstBG, s.BackgroundIndex);
-    Select(d.lstFront, s.FrontStyle);
-    Select(d.lstBack, s.BackStyle);
+    Select(d.lstFront, d.g.render.Styles.FrontStyle);
+    Select(d.lstBack, d.g.render.Styles.BackStyle);
 
     d.Preview = MakeSurface(PreviewWidth, PreviewHeight, d.g.render.DeviceScale);
     ShowLayout(d, true, true);
@@ -156,17 +137,16 @@ void LoadLayoutDialog(LayoutDialog& d) {
 
 void ShowLayout(LayoutDialog& d, bool useStored, bool backgroundChanged) {
     const Settings& s = d.g.settings;
+    const CardStyles& stored = d.g.render.Styles;
     if (useStored) {
         d.PreviewBackground = s.BackgroundIndex;
-        d.PreviewFront = s.FrontStyle;
-        d.PreviewBack = s.BackStyle;
+        d.PreviewFront = stored.FrontStyle;
+        d.PreviewBack = stored.BackStyle;
     } else {
         d.PreviewBackground = ChoiceOf(d.lstBG, s.BackgroundIndex);
-        d.PreviewFront = ChoiceOf(d.lstFront, s.FrontStyle);
-        d.PreviewBack = ChoiceOf(d.lstBack, s.BackStyle);
+        d.PreviewFront = ChoiceOf(d.lstFront, stored.FrontStyle);
+        d.PreviewBack = ChoiceOf(d.lstBack, stored.BackStyle);
     }
-    // The background before the styles are lent: a picture that fails to load may end the
-    // program, whose shutdown saves the settings, and they must be the stored ones then.
     if (backgroundChanged) PaintPreviewBackground(d);
     PaintPreviewCards(d);
 }
@@ -180,10 +160,8 @@ void LayoutListClick(LayoutDialog& d, LayoutList list, int index) {
 
 void LayoutOkClick(LayoutDialog& d) {
     if (d.Unloaded) return;
-    Settings& s = d.g.settings;
-    s.BackgroundIndex = d.PreviewBackground;
-    s.FrontStyle = d.PreviewFront;
-    s.BackStyle = d.PreviewBack;
+    d.g.settings.BackgroundIndex = d.PreviewBackground;
+    d.g.render.Styles = {d.PreviewFront, d.PreviewBack};
     // Reloaded even when it did not change.
     ReloadBackground(d.g);
     RedrawBoard(d.g);

@@ -13,7 +13,7 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 enum class LayoutList { Front, Back, Background };
 
@@ -24,11 +24,11 @@ struct LayoutListBox {
 };
 
 struct LayoutDialog {
-    explicit LayoutDialog(Game& game) : g(game) {}
+    explicit LayoutDialog(ShellGame& game) : g(game) {}
     LayoutDialog(const LayoutDialog&) = delete;
     LayoutDialog& operator=(const LayoutDialog&) = delete;
 
-    Game& g;
+    ShellGame& g;
     std::string Caption, FrontLabel, BackLabel, BackgroundLabel, OkCaption, CancelCaption;
     LayoutListBox lstFront, lstBack, lstBG;
     Surface Preview;  // what picDesign shows inside its frame
@@ -45,7 +45,7 @@ struct LayoutDialog {
 };
 
 // The Layout command of the Options menu: loads the dialog and shows it modally.
-void OpenLayoutDialog(Game& g);
+void OpenLayoutDialog(ShellGame& g);
 
 // The Load event: captions, lists, the selection of the stored choices and the first preview.
 void LoadLayoutDialog(LayoutDialog& d);

@@ -4,6 +4,7 @@
 // once, here; a derived size is computed, and the static_asserts at the end pin the numbers the
 // game is defined with, so changing a measure shows at once what else moved.
 #include "model/card.h"
+#include "model/draw_rule.h"
 
 namespace vesk {
 
@@ -11,10 +12,10 @@ namespace vesk {
 inline constexpr int CardWidth = 64;
 inline constexpr int CardHeight = 104;
 
-// Fans: a tableau column steps down by FanStep per card; the draw-three waste fan shows FanSize
-// cards, stepping right by WasteFanStep.
+// Fans: a tableau column steps down by FanStep per card; the draw-three waste fan shows up to
+// WasteFanSize cards, the cards of the last draw, stepping right by WasteFanStep.
 inline constexpr int FanStep = 14;
-inline constexpr int FanSize = 3;  // also the cards one draw-three press deals
+inline constexpr int WasteFanSize = DrawThreeCount;
 inline constexpr int WasteFanStep = 15;
 
 // The longest run the hand can hold: a king down to an ace.
@@ -36,7 +37,7 @@ inline constexpr int WasteGap = 11;  // erased gap left of the waste, where its 
 
 // Derived sizes.
 // The waste's area: room for a full fan.
-inline constexpr int WasteAreaWidth = CardWidth + (FanSize - 1) * WasteFanStep;
+inline constexpr int WasteAreaWidth = CardWidth + (WasteFanSize - 1) * WasteFanStep;
 // Strips of the window refreshed after a draw, from the stock's left edge: up to the right edge of
 // a full fan, or of the single waste card.
 inline constexpr int DrawThreeStripWidth = WasteLeft + WasteAreaWidth - StockLeft;

@@ -1,10 +1,10 @@
 // Sends the card under a double-click or right click straight to its foundation.
 #include <algorithm>
 
-#include "game.h"
 #include "model/piles.h"
 #include "model/rules.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 #include "render/shown_window.h"
 #include "sound/clips.h"
@@ -22,7 +22,7 @@ struct ColumnHit {
     int Card = 0;    // slot 1..Count, or 0 for the blank "top" of an empty column
 };
 
-ColumnHit FindColumnHit(const Game& g, int x, int y) {
+ColumnHit FindColumnHit(const PlayGame& g, int x, int y) {
     for (int i = FirstColumn; i <= LastColumn; ++i) {
         const Pile& pile = g.model.Piles[i];
         if (!InColumnArea(pile.X, pile.Y, pile.Count, x, y)) continue;
@@ -36,18 +36,18 @@ ColumnHit FindColumnHit(const Game& g, int x, int y) {
 }
 
 // True when the card's foundation takes it.
-bool FitsFoundation(const Game& g, const Card& card) {
+bool FitsFoundation(const PlayGame& g, const Card& card) {
     const int foundation = FoundationFor(card);
     return FoundationTakes(foundation, g.model.Piles[foundation], g.model, card);
 }
 
-void ShowFoundation(Game& g, int foundation) {
+void ShowFoundation(PlayGame& g, int foundation) {
     PaintFoundation(g, foundation, g.render.BoardSurface.DC);
     const Pile& pile = g.model.Piles[foundation];
     ShowBoardRect(g, pile.X, pile.Y, CardWidth, CardHeight);
 }
 
-bool MoveFromColumn(Game& g, const ColumnHit& hit) {
+bool MoveFromColumn(PlayGame& g, const ColumnHit& hit) {
     Pile& column = g.model.Piles[hit.Column];
     const int n = column.Count;
     const Card& card = g.model.Deck[column.Top()];
@@ -63,12 +63,12 @@ bool MoveFromColumn(Game& g, const ColumnHit& hit) {
     PaintPile(g, touched.From, g.render.BoardSurface.DC);
     ShowBoardRect(g, column.X, column.Y, CardWidth, g.render.BoardHeight - column.Y);
 
-    PlaySoundClip(g, g.sound.GoalSound);
+    PlaySoundClip(g.tk, g.sound, g.sound.GoalSound);
     CheckForWin(g);
     return true;
 }
 
-bool MoveFromWaste(Game& g) {
+bool MoveFromWaste(PlayGame& g) {
     // The blank record of an empty waste never fits.
     const Card& card = g.model.Deck[g.model.Piles[WastePile].Top()];
     if (!FitsFoundation(g, card)) {
@@ -84,14 +84,14 @@ bool MoveFromWaste(Game& g) {
     PaintPile(g, touched.From, g.render.BoardSurface.DC);
     PresentBoard(g);
 
-    PlaySoundClip(g, g.sound.GoalSound);
+    PlaySoundClip(g.tk, g.sound, g.sound.GoalSound);
     CheckForWin(g);
     return true;
 }
 
 }  // namespace
 
-bool AutoMoveToFoundation(Game& g, int x, int y) {
+bool AutoMoveToFoundation(PlayGame& g, int x, int y) {
     if (g.play.Dragging) return false;
 
     const ColumnHit hit = FindColumnHit(g, x, y);

@@ -1,10 +1,10 @@
 #include "play/board_news.h"
 
-#include "game.h"
+#include "play/play_state.h"
 
 namespace vesk {
 
-void TellNews(Game& g, const BoardNews& news) {
+void TellNews(PlayGame& g, const BoardNews& news) {
     std::vector<BoardNews>& all = g.play.News;
     if (all.size() >= MaxBoardNews) all.erase(all.begin());
     all.push_back(news);

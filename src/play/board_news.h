@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-struct Game;
+struct PlayGame;
 
 enum class NewsKind : uint8_t {
     Moved,            // Count cards from pile From onto pile To, Card the lowest of them
@@ -32,6 +32,6 @@ struct BoardNews {
 // Only this many notes wait to be read; older ones are dropped.
 inline constexpr size_t MaxBoardNews = 8;
 
-void TellNews(Game& g, const BoardNews& news);
+void TellNews(PlayGame& g, const BoardNews& news);
 
 }  // namespace vesk

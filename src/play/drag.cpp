@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
 #include "render/picture.h"
@@ -20,19 +20,19 @@ void SetDrawnCorner(PlayState& play, int x, int y) {
     play.DoubleClickY = y;
 }
 
-void PaintHeldCards(Game& g, Surface& target, int x, int y) {
+void PaintHeldCards(PlayGame& g, Surface& target, int x, int y) {
     // Each card but the last shows only the strip above the next.
     const int last = g.play.DragCount - 1;
     for (int k = 0; k <= last; ++k) {
         const int top = y + FanStep * k;
         const BoardRect shows{x, top, CardWidth, k < last ? FanStep : CardHeight};
-        PaintCard(g, target, x, top, g.model.Deck[g.play.DragCards[k]], shows);
+        PaintCard(g, g.render.Styles, target, x, top, g.model.Deck[g.play.DragCards[k]], shows);
     }
 }
 
 // A short move: compose the board under the union of the old and the new image with the cards
 // on it in DragSurface, then show the whole union over the board.
-void DrawIncrementally(Game& g, int nx, int ny, int h) {
+void DrawIncrementally(PlayGame& g, int nx, int ny, int h) {
     PlayState& play = g.play;
     Surface& scratch = g.render.DragSurface.DC;
     const int left = std::min(play.DragX, nx);
@@ -47,7 +47,7 @@ void DrawIncrementally(Game& g, int nx, int ny, int h) {
 
 // A long move, whose union would not fit DragSurface: show the board where the old image was
 // (one row of cards more than the stack, as it may have been drawn), and the new image over it.
-void DrawApart(Game& g, int nx, int ny, int h) {
+void DrawApart(PlayGame& g, int nx, int ny, int h) {
     PlayState& play = g.play;
     Surface& scratch = g.render.DragSurface.DC;
     ShowBoardRect(g, play.DragX, play.DragY, CardWidth, FanStep * play.DragCount + CardHeight);
@@ -58,7 +58,7 @@ void DrawApart(Game& g, int nx, int ny, int h) {
 
 }  // namespace
 
-BoardPoint HeldCardsHome(const Game& g) {
+BoardPoint HeldCardsHome(const PlayGame& g) {
     const PlayState& play = g.play;
     const PileArray& piles = g.model.Piles;
     switch (play.DragKind) {
@@ -71,7 +71,7 @@ BoardPoint HeldCardsHome(const Game& g) {
         case DragKindWaste: {
             const Pile& waste = piles[WastePile];
             int slot = 0;
-            if (g.settings.DrawCount == DrawThreeCount) {
+            if (DrawsThree(g.model)) {
                 // The fan slot the card was lifted from: the top slot of the fan as it was, with
                 // the card on the waste and not yet counted as taken.
                 slot = WasteFanTopSlot(waste.Count + 1, g.model.WasteTaken - 1);
@@ -97,7 +97,7 @@ void WaitSince(Toolkit& tk, uint32_t t0, uint32_t ms) {
 // Puts the held cards back on their pile, bottom card first, and ends the drag. With no cards
 // held (the end of a window drag) nothing is put back and the pile of the last lift is merely
 // repainted as it stands.
-void PutBackHeldCards(Game& g) {
+void PutBackHeldCards(PlayGame& g) {
     PlayState& play = g.play;
     if (play.DragCount > 0) {
         TellNews(g, {NewsKind::PutBack, play.DragCards[0], play.DragSource, 0, play.DragCount});
@@ -116,7 +116,7 @@ void PutBackHeldCards(Game& g) {
 
 }  // namespace
 
-void DragTo(Game& g, int x, int y) {
+void DragTo(PlayGame& g, int x, int y) {
     PlayState& play = g.play;
     const int nx = x - play.GrabDX;
     const int ny = y - play.GrabDY;
@@ -133,7 +133,7 @@ void DragTo(Game& g, int x, int y) {
     }
 }
 
-void ReturnDraggedCards(Game& g) {
+void ReturnDraggedCards(PlayGame& g) {
     PlayState& play = g.play;
     const int fx = play.DragX;
     const int fy = play.DragY;
@@ -151,7 +151,7 @@ void ReturnDraggedCards(Game& g) {
     PutBackHeldCards(g);
 }
 
-void EndGesture(Game& g) {
+void EndGesture(PlayGame& g) {
     PlayState& play = g.play;
     if (play.DragCount > 0) PutBackHeldCards(g);
     play.DragCount = 0;
@@ -160,7 +160,7 @@ void EndGesture(Game& g) {
     play.StaleButtons = ButtonLeft | ButtonRight | ButtonMiddle;
 }
 
-MsgResult AskQuestion(Game& g, const std::string& text, const std::string& title,
+MsgResult AskQuestion(PlayGame& g, const std::string& text, const std::string& title,
                       MsgButtons buttons, const YesNoCaptions& captions) {
     EndGesture(g);
     return g.tk.MessageBox(text, title, buttons, MsgIcon::Question, captions);

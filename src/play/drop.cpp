@@ -1,7 +1,7 @@
 // Releasing held cards over a tableau column or a foundation; the move rules are in model/rules.h.
-#include "game.h"
 #include "model/rules.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 #include "sound/clips.h"
 
@@ -14,7 +14,7 @@ bool HoldingCards(const PlayState& play) {
 
 }  // namespace
 
-bool DropOnTableau(Game& g, int x, int y) {
+bool DropOnTableau(PlayGame& g, int x, int y) {
     PlayState& play = g.play;
     if (!HoldingCards(play)) return false;
     const int px = x - play.GrabDX;
@@ -29,14 +29,14 @@ bool DropOnTableau(Game& g, int x, int y) {
         PresentBoard(g);
         // Cards put back on their own column make no sound.
         if (!(play.DragKind == DragKindTableau && play.DragSource == column)) {
-            PlaySoundClip(g, g.sound.MoveSound);
+            PlaySoundClip(g.tk, g.sound, g.sound.MoveSound);
         }
         return true;
     }
     return false;
 }
 
-bool DropOnFoundation(Game& g, int x, int y) {
+bool DropOnFoundation(PlayGame& g, int x, int y) {
     PlayState& play = g.play;
     if (!HoldingCards(play) || play.DragCount > 1) return false;
     const int px = x - play.GrabDX;
@@ -48,7 +48,7 @@ bool DropOnFoundation(Game& g, int x, int y) {
         const TouchedPiles touched = CommitMove(g, {play.DragSource, foundation, 1, true});
         PaintPile(g, touched.To, g.render.BoardSurface.DC);
         // A card can only come back to a foundation from that same one: no sound then.
-        if (play.DragKind != DragKindFoundation) PlaySoundClip(g, g.sound.GoalSound);
+        if (play.DragKind != DragKindFoundation) PlaySoundClip(g.tk, g.sound, g.sound.GoalSound);
         ShowNextFanIfUsedUp(g);
         PresentBoard(g);
         CheckForWin(g);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game.h"
 #include "model/piles.h"
 #include "model/rules.h"
 #include "play/board_news.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/focus_ring.h"
 
 namespace vesk {
@@ -21,7 +21,7 @@ int TopRowIndex(int pile) {
 }
 
 // The lowest face-up card of a column, or its top card when none is face up; 0 when empty.
-int FirstFaceUpSlot(const Game& g, const Pile& column) {
+int FirstFaceUpSlot(const PlayGame& g, const Pile& column) {
     for (int j = 1; j <= column.Count; ++j) {
         if (g.model.Deck[column.Cards[j]].Face == FaceUp) return j;
     }
@@ -29,7 +29,7 @@ int FirstFaceUpSlot(const Game& g, const Pile& column) {
 }
 
 // The pile of the other row whose left edge is nearest to `pile`'s (the leftmost of two).
-int NearestInRow(const Game& g, int pile, bool columns) {
+int NearestInRow(const PlayGame& g, int pile, bool columns) {
     const int x = g.model.Piles[pile].X;
     int best = 0, bestDistance = 0;
     auto consider = [&](int candidate) {
@@ -47,7 +47,7 @@ int NearestInRow(const Game& g, int pile, bool columns) {
     return best;
 }
 
-void FocusPile(Game& g, int pile) {
+void FocusPile(PlayGame& g, int pile) {
     g.play.Focus.Pile = static_cast<uint8_t>(pile);
     g.play.Focus.Card = 0;
 }
@@ -55,7 +55,7 @@ void FocusPile(Game& g, int pile) {
 // Where a press on the focus lands: on the focused card's visible part, the stock, or the waste's
 // top card. False where there is nothing to press (an empty column or foundation), since a press
 // there would drag the window.
-bool PressPoint(const Game& g, BoardPoint& at) {
+bool PressPoint(const PlayGame& g, BoardPoint& at) {
     const BoardFocus& f = g.play.Focus;
     const Pile& p = g.model.Piles[f.Pile];
     at = {p.X, p.Y};
@@ -70,7 +70,7 @@ bool PressPoint(const Game& g, BoardPoint& at) {
 }
 
 // Where held cards dropped on `pile` would lie: a column's next card place, another pile's card.
-BoardPoint DropCorner(const Game& g, int pile) {
+BoardPoint DropCorner(const PlayGame& g, int pile) {
     const Pile& p = g.model.Piles[pile];
     if (IsColumn(pile)) return {p.X, p.Y + FanStep * p.Count};
     return {p.X, p.Y};
@@ -78,7 +78,7 @@ BoardPoint DropCorner(const Game& g, int pile) {
 
 // The cards just lifted at `at` are the keys' now: shown raised over their pile, and moved or
 // dropped by no pointer event. The releases of buttons held now do nothing.
-void TakeIntoKeys(Game& g, const BoardPoint& at) {
+void TakeIntoKeys(PlayGame& g, const BoardPoint& at) {
     PlayState& play = g.play;
     const int left = at.X - play.GrabDX;
     const int top = at.Y - play.GrabDY;
@@ -95,7 +95,7 @@ void TakeIntoKeys(Game& g, const BoardPoint& at) {
 
 // The held cards go onto `pile` as a release there would put them, or glide back; on the pile
 // they came from they go back.
-void DropHeldOn(Game& g, int pile) {
+void DropHeldOn(PlayGame& g, int pile) {
     PlayState& play = g.play;
     if (pile == play.DragSource) {
         // The focus stays on the card it lifted.
@@ -113,7 +113,7 @@ void DropHeldOn(Game& g, int pile) {
 
 }  // namespace
 
-int FocusedSlot(const Game& g) {
+int FocusedSlot(const PlayGame& g) {
     const BoardFocus& f = g.play.Focus;
     if (!IsColumn(f.Pile)) return 0;
     const Pile& column = g.model.Piles[f.Pile];
@@ -122,7 +122,7 @@ int FocusedSlot(const Game& g) {
     return f.Card < first ? first : f.Card;
 }
 
-BoardRect FocusArea(const Game& g) {
+BoardRect FocusArea(const PlayGame& g) {
     const PlayState& play = g.play;
     const int pile = play.Focus.Pile;
     const Pile& p = g.model.Piles[pile];
@@ -141,12 +141,12 @@ BoardRect FocusArea(const Game& g) {
     return {p.X + WasteFanStep * slot, p.Y, CardWidth, CardHeight};
 }
 
-bool KeysHoldCards(const Game& g) {
+bool KeysHoldCards(const PlayGame& g) {
     const PlayState& play = g.play;
     return play.PressedButton == PressedByKeys && play.Dragging && play.DragCount > 0;
 }
 
-void MoveFocus(Game& g, FocusStep step) {
+void MoveFocus(PlayGame& g, FocusStep step) {
     BoardFocus& f = g.play.Focus;
     f.Shown = true;
     const bool inColumns = IsColumn(f.Pile);
@@ -188,7 +188,7 @@ void MoveFocus(Game& g, FocusStep step) {
     }
 }
 
-void PressFocus(Game& g) {
+void PressFocus(PlayGame& g) {
     PlayState& play = g.play;
     play.Focus.Shown = true;
     if (KeysHoldCards(g)) {
@@ -201,7 +201,7 @@ void PressFocus(Game& g) {
     if (OfferLeftPress(g, at.X, at.Y) && play.DragCount > 0) TakeIntoKeys(g, at);
 }
 
-void SendFocusHome(Game& g) {
+void SendFocusHome(PlayGame& g) {
     PlayState& play = g.play;
     play.Focus.Shown = true;
     if (KeysHoldCards(g)) {
@@ -213,12 +213,12 @@ void SendFocusHome(Game& g) {
     AutoMoveToFoundation(g, at.X, at.Y);
 }
 
-void LeaveKeyboardPlay(Game& g) {
+void LeaveKeyboardPlay(PlayGame& g) {
     g.play.Focus.Shown = false;
     if (KeysHoldCards(g)) EndGesture(g);
 }
 
-void FollowBoardWithFocus(Game& g) {
+void FollowBoardWithFocus(PlayGame& g) {
     PlayState& play = g.play;
     BoardFocus& f = play.Focus;
     if (f.Pile < 1 || f.Pile > PileCount) f = {};

@@ -15,7 +15,7 @@
 
 namespace vesk {
 
-struct Game;
+struct PlayGame;
 
 enum class FocusStep : uint8_t { Left, Right, Up, Down };
 
@@ -28,29 +28,29 @@ inline constexpr std::array<int, 6> TopRowPiles = {StockPile,           WastePil
 // four foundations; the seven columns) and stop at its ends; they land on a column's top card.
 // Up and Down go between a column's face-up cards, and from a column's highest face-up card (or
 // its only card) to the pile above it, and back down.
-void MoveFocus(Game& g, FocusStep step);
+void MoveFocus(PlayGame& g, FocusStep step);
 // Return: presses the focused pile or card, or, while the keys hold cards, drops them there.
 // Does nothing while the mouse drags cards or the window.
-void PressFocus(Game& g);
+void PressFocus(PlayGame& g);
 // The send key: the focused card goes to its foundation as a right click on it would send it
 // (the stock draws); cards the keys hold are dropped on the foundation of their lowest card.
-void SendFocusHome(Game& g);
+void SendFocusHome(PlayGame& g);
 
 // True while cards the keys lifted are held.
-bool KeysHoldCards(const Game& g);
+bool KeysHoldCards(const PlayGame& g);
 // A mouse press takes over from the keys: the ring hides, and cards the keys hold go straight
 // back to their pile.
-void LeaveKeyboardPlay(Game& g);
+void LeaveKeyboardPlay(PlayGame& g);
 // To be run once an event has been handled, whatever it changed: the focus keeps to a card its
 // pile still has (a column's top card where its own is gone), the ring shows where the focus is,
 // and cards the keys hold are shown again where a repaint of the whole board took them away.
-void FollowBoardWithFocus(Game& g);
+void FollowBoardWithFocus(PlayGame& g);
 
 // The slot (1..Count) of the focused card of the focused column; 0 for an empty column or when
 // the focus is not on a column.
-int FocusedSlot(const Game& g);
+int FocusedSlot(const PlayGame& g);
 // What the focus is on, in board pixels: the focused card and the cards on it, a pile's card or
 // empty place, or, while the keys hold cards, where they would be dropped on the focused pile.
-BoardRect FocusArea(const Game& g);
+BoardRect FocusArea(const PlayGame& g);
 
 }  // namespace vesk

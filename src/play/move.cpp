@@ -1,12 +1,12 @@
 // The one path by which cards change piles in a move the player makes: lifting into the hand and
 // committing a move with its undo record.
-#include "game.h"
 #include "model/piles.h"
 #include "play/play.h"
+#include "play/play_state.h"
 
 namespace vesk {
 
-TouchedPiles CommitMove(Game& g, const Move& move) {
+TouchedPiles CommitMove(PlayGame& g, const Move& move) {
     PlayState& play = g.play;
     Pile& to = g.model.Piles[move.To];
     TouchedPiles touched{0, move.To};
@@ -28,7 +28,7 @@ TouchedPiles CommitMove(Game& g, const Move& move) {
     return touched;
 }
 
-void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int x, int y, int left, int top) {
+void LiftIntoHand(PlayGame& g, int pile, int count, uint8_t kind, int x, int y, int left, int top) {
     PlayState& play = g.play;
     TakeCards(g.model.Piles[pile], count, play.DragCards.data());
     play.DragCount = static_cast<uint8_t>(count);

@@ -1,21 +1,21 @@
 #include "play/new_game.h"
 
-#include "game.h"
 #include "model/piles.h"
 #include "model/shuffle.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 
 namespace vesk {
 
-void DealAfresh(Game& g) {
+void DealAfresh(PlayGame& g) {
     // A new deal starts with nothing held and no gesture in progress.
     EndGesture(g);
     DealCards(g.model, g.model.Piles);
     g.play.AnimationDone = true;  // a running animation stops at its next check
 }
 
-void NewGame(Game& g, DeckOrder order) {
+void NewGame(PlayGame& g, DeckOrder order) {
     if (order == DeckOrder::Shuffled) {
         g.model.Rng.Seed(g.tk.ClockSeed());
         ShuffleDeck(g.model, g.model.Rng);

@@ -1,7 +1,7 @@
 // Left presses on the tableau and the foundations: lifting cards and turning a face-down top
 // card over.
-#include "game.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 
 namespace vesk {
@@ -10,7 +10,7 @@ namespace {
 // A press anywhere in a column's area that hits none of its cards.
 constexpr int kNoCard = 0;
 
-void LiftFromColumn(Game& g, int column, int j, int x, int y) {
+void LiftFromColumn(PlayGame& g, int column, int j, int x, int y) {
     const Pile& p = g.model.Piles[column];
     LiftIntoHand(g, column, p.Count - j + 1, DragKindTableau, x, y, p.X, p.Y + FanStep * (j - 1));
     PaintColumn(g, column, g.render.BoardSurface.DC);
@@ -19,7 +19,7 @@ void LiftFromColumn(Game& g, int column, int j, int x, int y) {
 
 }  // namespace
 
-bool PickFromTableau(Game& g, int x, int y) {
+bool PickFromTableau(PlayGame& g, int x, int y) {
     for (int column = FirstColumn; column <= LastColumn; ++column) {
         Pile& p = g.model.Piles[column];
         if (!InColumnArea(p.X, p.Y, p.Count, x, y)) continue;
@@ -50,7 +50,7 @@ bool PickFromTableau(Game& g, int x, int y) {
     return false;
 }
 
-bool PickFromFoundation(Game& g, int x, int y) {
+bool PickFromFoundation(PlayGame& g, int x, int y) {
     for (int foundation = FirstFoundation; foundation <= LastFoundation; ++foundation) {
         const Pile& p = g.model.Piles[foundation];
         if (!InCardArea(p.X, p.Y, x, y)) continue;

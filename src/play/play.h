@@ -8,7 +8,7 @@
 
 namespace vesk {
 
-struct Game;
+struct PlayGame;
 
 // Mouse buttons as the pointer events report them.
 inline constexpr uint8_t ButtonLeft = 1;
@@ -45,62 +45,62 @@ struct TouchedPiles {
 };
 // The one path of a move: moves the cards, records the move for Undo and, for held cards, ends
 // the drag. Screen updates and sounds stay with the caller, in its own order.
-TouchedPiles CommitMove(Game& g, const Move& move);
+TouchedPiles CommitMove(PlayGame& g, const Move& move);
 // Lifts the top `count` cards of pile `pile` into the hand, pressed at (x, y) on cards whose bottom
 // card lies at (left, top), and starts the drag. The caller repaints the pile, then draws the
 // cards (DragTo).
-void LiftIntoHand(Game& g, int pile, int count, uint8_t kind, int x, int y, int left, int top);
+void LiftIntoHand(PlayGame& g, int pile, int count, uint8_t kind, int x, int y, int left, int top);
 
 // What the window's pointer events (shell/window_events.h) hand to play once they have checked
 // the pause. Points are whole client pixels.
 // A new press of the button, paused or not: its release counts again (PlayState::StaleButtons).
-void ClearStaleButton(Game& g, int button);
+void ClearStaleButton(PlayGame& g, int button);
 // Offers a left press at (x, y) to the stock and waste, the tableau and the foundations in turn,
 // as a press of the window does; true when one of them took it.
-bool OfferLeftPress(Game& g, int x, int y);
+bool OfferLeftPress(PlayGame& g, int x, int y);
 // A right press keeps its point for the auto-move of its release. A left press ends a running
 // animation, or else draws from the stock, lifts cards or, with nothing to take, drags the window.
-void PressAt(Game& g, int button, int x, int y);
+void PressAt(PlayGame& g, int button, int x, int y);
 // A window drag in progress: the window moves so that the press point follows the pointer.
-void MoveWindowBy(Game& g, float x, float y);
+void MoveWindowBy(PlayGame& g, float x, float y);
 // The left release: held cards drop on the pile under them or glide back; a window drag ends.
-void ReleaseAt(Game& g, int x, int y);
+void ReleaseAt(PlayGame& g, int x, int y);
 
 // Each returns true when it took the press.
-bool PickFromTableau(Game& g, int x, int y);
-bool PickFromFoundation(Game& g, int x, int y);
-bool ClickStockOrWaste(Game& g, int x, int y);
+bool PickFromTableau(PlayGame& g, int x, int y);
+bool PickFromFoundation(PlayGame& g, int x, int y);
+bool ClickStockOrWaste(PlayGame& g, int x, int y);
 // Fan slot (0..2, or -1 for an empty draw-three waste) where the waste's top card is shown.
-int WasteTopSlot(const Game& g);
+int WasteTopSlot(const PlayGame& g);
 // After a drop: when the dropped card was the last one of a three-card fan, the waste's next
 // cards become a fresh fan, repainted into BoardSurface. True when that happened.
-bool ShowNextFanIfUsedUp(Game& g);
+bool ShowNextFanIfUsedUp(PlayGame& g);
 
-void DragTo(Game& g, int x, int y);
+void DragTo(PlayGame& g, int x, int y);
 // Where the held cards' bottom card lay in their pile, which the glide back returns them to.
 struct BoardPoint {
     int X = 0, Y = 0;
 };
-BoardPoint HeldCardsHome(const Game& g);
-void ReturnDraggedCards(Game& g);
+BoardPoint HeldCardsHome(const PlayGame& g);
+void ReturnDraggedCards(PlayGame& g);
 // Ends whatever gesture is in progress at once: held cards go straight back to their pile (no
 // glide), a window drag stops, and the releases of the buttons held now will do nothing.
-void EndGesture(Game& g);
+void EndGesture(PlayGame& g);
 // Asks a question in a modal box. The box takes the pointer, so the release of a gesture in
 // progress would never arrive: the gesture is ended first.
-MsgResult AskQuestion(Game& g, const std::string& text, const std::string& title,
+MsgResult AskQuestion(PlayGame& g, const std::string& text, const std::string& title,
                       MsgButtons buttons, const YesNoCaptions& captions = {});
 
-bool DropOnTableau(Game& g, int x, int y);
-bool DropOnFoundation(Game& g, int x, int y);
+bool DropOnTableau(PlayGame& g, int x, int y);
+bool DropOnFoundation(PlayGame& g, int x, int y);
 
-bool AutoMoveToFoundation(Game& g, int x, int y);
+bool AutoMoveToFoundation(PlayGame& g, int x, int y);
 
-void UndoLastMove(Game& g);
+void UndoLastMove(PlayGame& g);
 
-void CheckForWin(Game& g);
-void PlayWinAnimation(Game& g);
+void CheckForWin(PlayGame& g);
+void PlayWinAnimation(PlayGame& g);
 // The debug command "Win Game": every foundation claims 13 cards, then the win check runs.
-void DebugWinGame(Game& g);
+void DebugWinGame(PlayGame& g);
 
 }  // namespace vesk

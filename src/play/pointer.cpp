@@ -2,16 +2,16 @@
 // events (shell/window_events.cpp) check the pause and then hand each one here.
 #include <cmath>
 
-#include "game.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 
 namespace vesk {
-void ClearStaleButton(Game& g, int button) {
+void ClearStaleButton(PlayGame& g, int button) {
     g.play.StaleButtons &= static_cast<uint8_t>(~button);
 }
 
-void PressAt(Game& g, int button, int x, int y) {
+void PressAt(PlayGame& g, int button, int x, int y) {
     PlayState& play = g.play;
     play.PressedButton = static_cast<uint8_t>(button);
     if (button == ButtonRight && !play.Dragging) {
@@ -32,7 +32,7 @@ void PressAt(Game& g, int button, int x, int y) {
     play.GrabDY = y;
 }
 
-bool OfferLeftPress(Game& g, int x, int y) {
+bool OfferLeftPress(PlayGame& g, int x, int y) {
     PlayState& play = g.play;
     play.PressX = x;
     play.PressY = y;
@@ -41,13 +41,13 @@ bool OfferLeftPress(Game& g, int x, int y) {
     return ClickStockOrWaste(g, x, y) || PickFromTableau(g, x, y) || PickFromFoundation(g, x, y);
 }
 
-void MoveWindowBy(Game& g, float x, float y) {
+void MoveWindowBy(PlayGame& g, float x, float y) {
     const double left = g.tk.WindowLeft() + (x - g.play.GrabDX);
     const double top = g.tk.WindowTop() + (y - g.play.GrabDY);
     g.tk.SetWindowPosition(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
 }
 
-void ReleaseAt(Game& g, int x, int y) {
+void ReleaseAt(PlayGame& g, int x, int y) {
     if (DropOnTableau(g, x, y) || DropOnFoundation(g, x, y)) {
         if (ShowNextFanIfUsedUp(g)) PresentBoard(g);
     } else if (g.play.Dragging) {

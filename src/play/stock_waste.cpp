@@ -1,28 +1,24 @@
 // Left presses on the stock (draw one or three, or turn the waste over) and on the waste (lift
 // its top card).
-#include "game.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 #include "render/shown_window.h"
 
 namespace vesk {
 namespace {
 
-bool DrawsThree(const Game& g) {
-    return g.settings.DrawCount == DrawThreeCount;
-}
-
 // Returns true when cards moved.
-bool DrawOrTurnOver(Game& g) {
+bool DrawOrTurnOver(PlayGame& g) {
     Pile& stock = g.model.Piles[StockPile];
     Pile& waste = g.model.Piles[WastePile];
     if (stock.Count > 0) {
-        if (!DrawsThree(g)) {
+        if (!DrawsThree(g.model)) {
             MoveCards(stock, waste, 1);
-        } else if (stock.Count >= FanSize) {
+        } else if (stock.Count >= DrawThreeCount) {
             // Taken one by one, so the third card ends on top.
             g.model.WasteTaken = 0;
-            for (int i = 0; i < FanSize; ++i) MoveCards(stock, waste, 1);
+            for (int i = 0; i < DrawThreeCount; ++i) MoveCards(stock, waste, 1);
         } else {
             // The last one or two go over in stock order: the stock's top card ends on top.
             g.model.WasteTaken = 0;
@@ -40,7 +36,7 @@ bool DrawOrTurnOver(Game& g) {
     return true;
 }
 
-void PressStock(Game& g) {
+void PressStock(PlayGame& g) {
     const Pile& stock = g.model.Piles[StockPile];
     const Pile& waste = g.model.Piles[WastePile];
     const int stockBefore = stock.Count;
@@ -52,22 +48,22 @@ void PressStock(Game& g) {
             TellNews(g, {NewsKind::WasteTurnedOver, 0, WastePile, StockPile, stock.Count});
         }
         PaintStockAndWaste(g, g.render.BoardSurface.DC);
-        ShowBoardRect(g, stock.X, stock.Y, DrawsThree(g) ? DrawThreeStripWidth : DrawOneStripWidth,
-                      CardHeight);
+        ShowBoardRect(g, stock.X, stock.Y,
+                      DrawsThree(g.model) ? DrawThreeStripWidth : DrawOneStripWidth, CardHeight);
     }
     // Draws and turn-overs cannot be undone, and neither can the move before them.
     g.play.UndoAvailable = false;
 }
 
-void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
+void LiftWasteTop(PlayGame& g, int fanOffset, int x, int y) {
     const Pile& waste = g.model.Piles[WastePile];
     LiftIntoHand(g, WastePile, 1, DragKindWaste, x, y, waste.X + fanOffset, waste.Y);
-    if (DrawsThree(g)) ++g.model.WasteTaken;  // the painter shifts the fan by it
+    if (DrawsThree(g.model)) ++g.model.WasteTaken;  // the painter shifts the fan by it
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
-    if (DrawsThree(g)) {
+    if (DrawsThree(g.model)) {
         // The painter keeps the fan's remaining cards in place, so only the part left of the
         // lifted card needs showing; DragTo covers the rest.
-        ShowBoardRect(g, waste.X, waste.Y, WasteFanStep * (FanSize - g.model.WasteTaken),
+        ShowBoardRect(g, waste.X, waste.Y, WasteFanStep * (WasteFanSize - g.model.WasteTaken),
                       CardHeight);
     }
     DragTo(g, x, y);
@@ -75,20 +71,20 @@ void LiftWasteTop(Game& g, int fanOffset, int x, int y) {
 
 }  // namespace
 
-int WasteTopSlot(const Game& g) {
-    if (!DrawsThree(g)) return 0;
+int WasteTopSlot(const PlayGame& g) {
+    if (!DrawsThree(g.model)) return 0;
     return WasteFanTopSlot(g.model.Piles[WastePile].Count, g.model.WasteTaken);
 }
 
-bool ShowNextFanIfUsedUp(Game& g) {
+bool ShowNextFanIfUsedUp(PlayGame& g) {
     PlayState& play = g.play;
-    if (play.DragKind != DragKindWaste || g.model.WasteTaken != FanSize) return false;
+    if (play.DragKind != DragKindWaste || g.model.WasteTaken != DrawThreeCount) return false;
     g.model.WasteTaken = 0;
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     return true;
 }
 
-bool ClickStockOrWaste(Game& g, int x, int y) {
+bool ClickStockOrWaste(PlayGame& g, int x, int y) {
     const Pile& stock = g.model.Piles[StockPile];
     const Pile& waste = g.model.Piles[WastePile];
     const int fanOffset = WasteFanStep * WasteTopSlot(g);

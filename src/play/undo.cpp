@@ -1,9 +1,9 @@
 // Takes the one recorded move back.
 #include <array>
 
-#include "game.h"
 #include "model/piles.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 
 namespace vesk {
@@ -15,7 +15,7 @@ bool IsPlayPile(int pile) {
 
 // The record can only be taken back when it still fits the piles: the run lies on top of the
 // destination and the source has room for it.
-bool RecordFits(const Game& g, int fromPile, int toPile, int count) {
+bool RecordFits(const PlayGame& g, int fromPile, int toPile, int count) {
     if (!IsPlayPile(fromPile) || !IsPlayPile(toPile)) return false;
     if (count < 1 || count > MaxDragCards) return false;
     const Pile& to = g.model.Piles[toPile];
@@ -27,7 +27,7 @@ bool RecordFits(const Game& g, int fromPile, int toPile, int count) {
 
 }  // namespace
 
-void UndoLastMove(Game& g) {
+void UndoLastMove(PlayGame& g) {
     if (!g.play.UndoAvailable) return;
     // Held cards belong to no pile; taking a move back under them would strand them.
     if (g.play.DragCount > 0 || g.play.Dragging) return;

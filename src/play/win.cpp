@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game.h"
 #include "model/piles.h"
 #include "play/new_game.h"
 #include "play/play.h"
+#include "play/play_state.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
 #include "render/shown_window.h"
@@ -27,7 +27,7 @@ constexpr int kJitterOffset = 1;
 // and this bound keeps the rounded corner a valid int.
 constexpr float kFarOffBoard = 1.0e6f;
 
-bool AllFoundationsComplete(const Game& g) {
+bool AllFoundationsComplete(const PlayGame& g) {
     for (int pile = FirstFoundation; pile <= LastFoundation; ++pile) {
         if (g.model.Piles[pile].Count != RankCount) return false;
     }
@@ -47,7 +47,7 @@ float RandomJitter(Random& rng) {
 
 }  // namespace
 
-void CheckForWin(Game& g) {
+void CheckForWin(PlayGame& g) {
     // Handlers run during the celebration may call this again; they must find it busy.
     if (g.play.InWinCheck) return;
     g.play.InWinCheck = true;
@@ -56,18 +56,18 @@ void CheckForWin(Game& g) {
         return;
     }
     TellNews(g, {NewsKind::Won});
-    if (g.settings.PlaySounds) g.tk.PlaySound(g.sound.WinSound, SoundMode::Sync);
+    if (g.sound.PlaySounds) g.tk.PlaySound(g.sound.WinSound, SoundMode::Sync);
     PlayWinAnimation(g);
 
     const MsgResult answer = AskQuestion(g, kNewGameQuestion, kNewGameTitle, MsgButtons::YesNoOnly);
-    if (answer != MsgResult::Yes) CleanUpAndEnd(g);
+    if (answer != MsgResult::Yes) g.CleanUpAndEnd();
     NewGame(g, DeckOrder::Shuffled);
     RedrawBoard(g);
     PresentBoard(g);
     g.play.InWinCheck = false;
 }
 
-void PlayWinAnimation(Game& g) {
+void PlayWinAnimation(PlayGame& g) {
     Random& rng = g.model.Rng;
     rng.Seed(g.tk.ClockSeed());
     g.play.AnimationDone = false;
@@ -76,7 +76,7 @@ void PlayWinAnimation(Game& g) {
     float py = static_cast<float>(TopRowY);
     float vx = kStartVX;
     float vy = kStartVY;
-    const bool sounds = g.settings.PlaySounds;
+    const bool sounds = g.sound.PlaySounds;
     if (sounds) g.tk.PlaySound(g.sound.WinLoopSound, SoundMode::AsyncLoop);
 
     const float maxX = static_cast<float>(g.render.BoardWidth - CardWidth);
@@ -93,7 +93,7 @@ void PlayWinAnimation(Game& g) {
         card.Face = FaceUp;
         const int x = ToPixel(px);
         const int y = ToPixel(py);
-        PaintCard(g, board, x, y, card);
+        PaintCard(g, g.render.Styles, board, x, y, card);
         ShowBoardRect(g, x, y, CardWidth, CardHeight);
         g.tk.UpdateWindow();  // every frame is seen
 
@@ -123,7 +123,7 @@ void PlayWinAnimation(Game& g) {
     RedrawBoard(g);
 }
 
-void DebugWinGame(Game& g) {
+void DebugWinGame(PlayGame& g) {
     // Held cards go back first: a win leaves nothing in the hand to drop onto a full foundation.
     EndGesture(g);
     for (int pile = FirstFoundation; pile <= LastFoundation; ++pile) {

@@ -246,7 +246,7 @@ uint64_t BoardAccessibility::Signature() const {
         }
     }
     mix(g.model.WasteTaken);
-    mix(g.settings.DrawCount);
+    mix(g.model.DrawCount);
     mix(g.play.Focus.Pile);
     mix(static_cast<uint64_t>(FocusedSlot(g)));
     mix(g.play.News.size());

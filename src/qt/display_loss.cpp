@@ -42,7 +42,7 @@ void EndWithoutTheDisplay() {
         // Before start-up fixes the settings section it reads nothing of the player's: the end
         // writes nothing then, as a signal at that moment does.
         if (g->shell.SettingsSection.empty()) watchedToolkit->EndProgram();
-        CleanUpAndEnd(*g);
+        g->CleanUpAndEnd();
     } catch (const ProgramEndRequest&) {
         // Only under a test's end hook: the program counts as ended.
     }

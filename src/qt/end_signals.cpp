@@ -95,7 +95,7 @@ void EndSignalWatch::SignalArrived() {
         // nothing of the player's is held: the end writes nothing, as when the player declines
         // to start on a small screen.
         if (g_.shell.SettingsSection.empty()) g_.tk.EndProgram();
-        CleanUpAndEnd(g_);
+        g_.CleanUpAndEnd();
     });
 }
 

@@ -8,23 +8,21 @@
 
 namespace vesk {
 
-struct Game;
+struct RenderGame;
 
-inline constexpr uint8_t DrawThreeCount = 3;  // the DrawCount of the draw-three rule
-
-void PaintColumn(Game& g, int column, Surface& target);  // column 1..7
-void PaintTableau(Game& g, Surface& target);
-void PaintFoundation(Game& g, int foundation, Surface& target);  // foundation pile 8..11
-void PaintFoundations(Game& g, Surface& target);
-void PaintStockAndWaste(Game& g, Surface& target);
+void PaintColumn(RenderGame& g, int column, Surface& target);  // column 1..7
+void PaintTableau(RenderGame& g, Surface& target);
+void PaintFoundation(RenderGame& g, int foundation, Surface& target);  // foundation pile 8..11
+void PaintFoundations(RenderGame& g, Surface& target);
+void PaintStockAndWaste(RenderGame& g, Surface& target);
 // Repaints pile `pile` (1..13) with the painter above that paints it; the stock and the waste are
 // painted together. Any other number paints nothing.
-void PaintPile(Game& g, int pile, Surface& target);
+void PaintPile(RenderGame& g, int pile, Surface& target);
 // Rebuilds BoardSurface from the background and the piles.
-void PaintBoard(Game& g);
+void PaintBoard(RenderGame& g);
 // Rebuilds BoardSurface (PaintBoard), lays out the status bar and presents the board.
-void RedrawBoard(Game& g);
+void RedrawBoard(RenderGame& g);
 // Shows BoardSurface in the whole window, with nothing over it.
-void PresentBoard(Game& g);
+void PresentBoard(RenderGame& g);
 
 }  // namespace vesk

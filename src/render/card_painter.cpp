@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game.h"
 #include "model/piles.h"
 #include "render/picture.h"
+#include "render/render_state.h"
 
 namespace vesk {
 namespace {
@@ -34,7 +34,7 @@ void PaintMasked(Target& target, int x, int y, int w, int h, const Surface& shee
     Blt(target, x, y, w, h, sheet, imageX, imageY, SRCINVERT);
 }
 
-void PaintPips(const Game& g, Target& target, int x, int y, const Card& card) {
+void PaintPips(const RenderGame& g, Target& target, int x, int y, const Card& card) {
     const Surface& pips = g.render.PipsPicture.DC;
     const int column = card.Suit * PipSize;
     for (const PipSlot& slot : card.Pips) {
@@ -54,7 +54,7 @@ void PaintPips(const Game& g, Target& target, int x, int y, const Card& card) {
     }
 }
 
-void PaintIndices(const Game& g, Target& target, int x, int y, const Card& card) {
+void PaintIndices(const RenderGame& g, Target& target, int x, int y, const Card& card) {
     const Surface& index = g.render.IndexPicture.DC;
     const int sx = (card.Rank - 1) * IndexSize;
     const int band = ColourOf(card) * IndexBandHeight;
@@ -64,9 +64,10 @@ void PaintIndices(const Game& g, Target& target, int x, int y, const Card& card)
                 sx, band + IndexInvertedMaskOffset, sx, band + IndexInvertedImageOffset);
 }
 
-void PaintFace(const Game& g, Target& target, int x, int y, const Card& card) {
-    Blt(target, x, y, CardWidth, CardHeight, g.render.FrontsPicture.DC, 0,
-        g.settings.FrontStyle * CardHeight, SRCCOPY);
+void PaintFace(const RenderGame& g, int frontStyle, Target& target, int x, int y,
+               const Card& card) {
+    Blt(target, x, y, CardWidth, CardHeight, g.render.FrontsPicture.DC, 0, frontStyle * CardHeight,
+        SRCCOPY);
     if (card.Rank >= FirstCourtRank) {
         Blt(target, x + CourtLeft, y + CourtTop, CourtWidth, CourtHeight, g.render.CourtPicture.DC,
             (card.Rank - FirstCourtRank) * CourtWidth, 0, SRCCOPY);
@@ -77,20 +78,21 @@ void PaintFace(const Game& g, Target& target, int x, int y, const Card& card) {
 
 }  // namespace
 
-void PaintCard(const Game& g, Surface& target, int x, int y, const Card& card) {
-    PaintCard(g, target, x, y, card, {0, 0, target.Width, target.Height});
+void PaintCard(const RenderGame& g, const CardStyles& styles, Surface& target, int x, int y,
+               const Card& card) {
+    PaintCard(g, styles, target, x, y, card, {0, 0, target.Width, target.Height});
 }
 
-void PaintCard(const Game& g, Surface& surface, int x, int y, const Card& card,
-               const BoardRect& clip) {
+void PaintCard(const RenderGame& g, const CardStyles& styles, Surface& surface, int x, int y,
+               const Card& card, const BoardRect& clip) {
     Target target{surface, clip};
-    const int backRow = g.settings.BackStyle * CardHeight;
+    const int backRow = styles.BackStyle * CardHeight;
     switch (card.Face) {
         case FaceBack:
             Blt(target, x, y, CardWidth, CardHeight, g.render.BacksPicture.DC, 0, backRow, SRCCOPY);
             break;
         case FaceUp:
-            PaintFace(g, target, x, y, card);
+            PaintFace(g, styles.FrontStyle, target, x, y, card);
             break;
         case FaceEmptyStock:
             Blt(target, x, y, CardWidth, CardHeight, g.render.BacksPicture.DC, EmptyStockCellLeft,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game.h"
 #include "render/picture.h"
+#include "render/render_state.h"
 
 namespace vesk {
 namespace {
@@ -28,7 +28,7 @@ void PaintRing(Surface& ring, int w, int h) {
     FillRect(ring, inner, inner, w - 2 * inner, h - 2 * inner, FocusRingDark);
 }
 
-void MarkRing(Game& g, const BoardRect& ring) {
+void MarkRing(RenderGame& g, const BoardRect& ring) {
     if (ring.IsEmpty()) return;
     RingSide sides[4];
     FocusRingSides(ring, sides);
@@ -48,7 +48,7 @@ void FocusRingSides(const BoardRect& ring, RingSide (&sides)[4]) {
     sides[3] = {{ring.X + ring.Width - t, ring.Y + t, t, innerHeight}, ring.Width - t, t};
 }
 
-void ShowFocusRing(Game& g, const BoardRect& area) {
+void ShowFocusRing(RenderGame& g, const BoardRect& area) {
     RenderState& r = g.render;
     const BoardRect ring = area.IsEmpty() ? BoardRect{} : RingAround(area);
     // Made at the first showing and again at a new device scale; one that could not be made is

@@ -10,7 +10,7 @@
 
 namespace vesk {
 
-struct Game;
+struct RenderGame;
 
 // The ring's sides, from the outside in: a dark line, a bright band, a dark line, so that it
 // stands out on the felt and on a card alike. It keeps a gap to what it frames.
@@ -28,7 +28,7 @@ inline constexpr int FocusRingMaxHeight = StackHeight(MaxDragCards) + 2 * FocusR
 // Shows the ring around `area` (board pixels), in place of where it was, and marks what changed;
 // an empty area hides it. Showing it again where it is changes nothing, unless the device scale
 // changed since it was drawn.
-void ShowFocusRing(Game& g, const BoardRect& area);
+void ShowFocusRing(RenderGame& g, const BoardRect& area);
 
 // The ring's four sides for a ring whose outer edge is `ring`, each with where it shows in
 // RingSurface: top, bottom, left, right.

@@ -5,17 +5,16 @@
 #include <new>
 #include <utility>
 
-#include "game.h"
+#include "render/render_state.h"
 
 namespace vesk {
 namespace {
 
-constexpr int MaxBackgroundCount = 254;
 // What the board shows when there is no background picture to tile: plain green felt.
 constexpr uint32_t FeltColour = 0xFF1E5A32u;
 
 // A tile of one pixel of felt at the game's device scale; a failure is reported as for any surface.
-Picture FeltTile(Game& g) {
+Picture FeltTile(RenderGame& g) {
     Picture felt = CreateSurface(g, 1, 1);
     felt.DC.Fill(FeltColour);
     return felt;
@@ -24,7 +23,7 @@ Picture FeltTile(Game& g) {
 // The part of a background picture the board can show: one larger than the board is cut to the
 // board's size (tiling reads nothing beyond it), so the tile never holds more than the board.
 // Should the smaller copy not be made, the whole picture tiles just the same.
-Surface CutToBoard(const Game& g, Surface tile) {
+Surface CutToBoard(const RenderGame& g, Surface tile) {
     const int w = std::min(tile.Width, g.render.BoardWidth);
     const int h = std::min(tile.Height, g.render.BoardHeight);
     if (w <= 0 || h <= 0 || (w == tile.Width && h == tile.Height)) return tile;
@@ -39,7 +38,7 @@ Surface CutToBoard(const Game& g, Surface tile) {
 
 }  // namespace
 
-Picture CreateSurface(Game& g, int width, int height) {
+Picture CreateSurface(RenderGame& g, int width, int height) {
     Picture surface;
     const int scale = g.render.DeviceScale;
     const bool sizeFits = width > 0 && height > 0 && width <= MaxPictureSide / scale &&
@@ -59,7 +58,7 @@ Picture CreateSurface(Game& g, int width, int height) {
     return surface;
 }
 
-void CreateBoardSurfaces(Game& g) {
+void CreateBoardSurfaces(RenderGame& g) {
     RenderState& r = g.render;
     // Felt until TileBackground brings the background picture: a tile at the game's scale, so the
     // board can be erased in the meantime.
@@ -68,7 +67,7 @@ void CreateBoardSurfaces(Game& g) {
     r.DragSurface = Picture{};
 }
 
-void MakeDragSurface(Game& g) {
+void MakeDragSurface(RenderGame& g) {
     // A surface that could not be made keeps its size: it is not asked for again.
     Picture& drag = g.render.DragSurface;
     if (drag.Width() == 0) drag = CreateSurface(g, DragSurfaceWidth, DragSurfaceHeight);
@@ -78,7 +77,7 @@ void FreeImage(Picture& picture) {
     picture.DC = Surface{};
 }
 
-void TileBackground(Game& g) {
+void TileBackground(RenderGame& g) {
     RenderState& r = g.render;
     Picture& picture = r.BackgroundPicture;
     if (picture.DC.IsNull() || picture.Width() <= 0 || picture.Height() <= 0) {
@@ -108,10 +107,6 @@ std::string BackgroundFile(int number) {
     return "BG/BG" + std::to_string(number) + ".JPG";
 }
 
-std::string BackgroundFileName(const Game& g, int number) {
-    return g.shell.DataPath + BackgroundFile(number);
-}
-
 std::string PartnerFileName(const std::string& path, int scale) {
     if (scale <= MinDeviceScale) return path;
     const size_t nameStart = path.find_last_of('/') + 1;  // 0 when there is no folder
@@ -127,14 +122,6 @@ std::vector<std::string> StartupSheetFiles(const std::string& dataPath, int scal
         if (scale > MinDeviceScale) files.push_back(PartnerFileName(files.back(), scale));
     }
     return files;
-}
-
-int CountBackgroundFiles(Game& g) {
-    int count = 0;
-    while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
-        ++count;
-    }
-    return count;
 }
 
 }  // namespace vesk

@@ -11,7 +11,7 @@
 
 namespace vesk {
 
-struct Game;
+struct RenderGame;
 
 // One picture sheet, off-screen surface or temporarily loaded picture. Its size is its surface's:
 // a record that was never loaded, or was freed, has a null DC of 0 x 0; a surface that could not
@@ -26,19 +26,19 @@ struct Picture {
 
 // A new surface of the given size in board pixels, at the game's device scale; reports a failure
 // and returns a record without pixels.
-Picture CreateSurface(Game& g, int width, int height);
+Picture CreateSurface(RenderGame& g, int width, int height);
 // BoardSurface of the board's size, made anew at the game's device scale, and BackgroundSurface,
 // plain felt until TileBackground. DragSurface is dropped, to be made at the first drag.
-void CreateBoardSurfaces(Game& g);
+void CreateBoardSurfaces(RenderGame& g);
 // Makes DragSurface at the game's device scale unless it was made, or its making was tried and
 // reported, since the board's surfaces were made: a game that nobody drags in never holds it.
-void MakeDragSurface(Game& g);
+void MakeDragSurface(RenderGame& g);
 // Releases the pixels; safe on a record that holds none.
 void FreeImage(Picture& picture);
 // Makes BackgroundPicture's pixels the tile in BackgroundSurface, cut to the board's size where it
 // is larger, leaving the picture's record empty; without a picture the tile is plain felt. The
 // board is erased by tiling it from the top-left (TileBlt).
-void TileBackground(Game& g);
+void TileBackground(RenderGame& g);
 // How many tiles of `tile` pixels cover `extent` pixels from 0: extent / tile rounded up.
 int TilesToCover(int extent, int tile);
 // Copies the whole of `tile` columns x rows times into target, row by row from the top, the first
@@ -46,10 +46,6 @@ int TilesToCover(int extent, int tile);
 void TileSurface(Surface& target, const Surface& tile, int left, int top, int columns, int rows);
 // "BG/BG<n>.JPG": background n, counted from 1, relative to the data directory.
 std::string BackgroundFile(int number);
-// BackgroundFile(number) in the data directory.
-std::string BackgroundFileName(const Game& g, int number);
-// The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).
-int CountBackgroundFiles(Game& g);
 // The file of a picture's partner drawn for a finer device scale, beside it: "FRONT.BMP" at scale
 // 2 is "FRONT@2x.BMP", "BG/BG1.JPG" is "BG/BG1@2x.JPG" (so the numbered files are counted as
 // before). At scale 1 a picture is its own partner.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game.h"
 #include "render/focus_ring.h"
+#include "render/render_state.h"
 
 namespace vesk {
 namespace {
@@ -95,18 +95,18 @@ void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& r
     }
 }
 
-void ShowBoardRect(Game& g, int x, int y, int w, int h) {
+void ShowBoardRect(RenderGame& g, int x, int y, int w, int h) {
     const BoardRect shown =
         Intersect({x, y, w, h}, {0, 0, g.render.BoardWidth, g.render.BoardHeight});
     if (!shown.IsEmpty()) g.tk.InvalidateWindowRect(shown.X, shown.Y, shown.Width, shown.Height);
 }
 
-void ShowOverBoard(Game& g, int x, int y, int w, int h) {
+void ShowOverBoard(RenderGame& g, int x, int y, int w, int h) {
     g.render.OverBoard = {x, y, w, h};
     ShowBoardRect(g, x, y, w, h);
 }
 
-void ClearOverBoard(Game& g) {
+void ClearOverBoard(RenderGame& g) {
     g.render.OverBoard = {};
 }
 

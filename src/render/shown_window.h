@@ -10,7 +10,7 @@
 
 namespace vesk {
 
-struct Game;
+struct RenderGame;
 struct RenderState;
 
 // A rectangle in board pixels; one of no width or height is empty.
@@ -36,11 +36,11 @@ std::vector<ShownPiece> WindowPieces(const RenderState& r, const BoardRect& rect
 void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& rect);
 
 // Marks a rectangle of the board, clipped to it, as changed for the window.
-void ShowBoardRect(Game& g, int x, int y, int w, int h);
+void ShowBoardRect(RenderGame& g, int x, int y, int w, int h);
 // Shows the top-left w x h board pixels of DragSurface at (x, y) over the board, in place of
 // whatever was shown over it, and marks that rectangle.
-void ShowOverBoard(Game& g, int x, int y, int w, int h);
+void ShowOverBoard(RenderGame& g, int x, int y, int w, int h);
 // Shows nothing over the board any more; marks nothing (the caller shows what it uncovers).
-void ClearOverBoard(Game& g);
+void ClearOverBoard(RenderGame& g);
 
 }  // namespace vesk

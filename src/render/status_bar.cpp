@@ -1,10 +1,10 @@
 #include "render/status_bar.h"
 
-#include "game.h"
+#include "render/render_state.h"
 
 namespace vesk {
 
-void LayoutStatusBar(Game& g) {
+void LayoutStatusBar(RenderGame& g) {
     g.tk.SetStatusPanelWidth(TitlePanel, StatusTitlePanelWidth);
     g.tk.SetStatusPanelWidth(ClockPanel, g.render.BoardWidth - g.tk.StatusPanelWidth(TitlePanel));
     g.tk.SetStatusPanelText(TitlePanel, kStatusTitle);

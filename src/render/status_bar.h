@@ -6,7 +6,7 @@
 
 namespace vesk {
 
-struct Game;
+struct RenderGame;
 
 inline constexpr int TitlePanel = 1;
 inline constexpr int ClockPanel = 2;
@@ -14,6 +14,6 @@ inline constexpr int StatusTitlePanelWidth = 175;
 inline constexpr const char* kStatusTitle = "Talvira Solitaire " VESK_VERSION;
 
 // Sets both status panels' widths and the title panel's text.
-void LayoutStatusBar(Game& g);
+void LayoutStatusBar(RenderGame& g);
 
 }  // namespace vesk

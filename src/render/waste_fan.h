@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/board_layout.h"
+#include "model/draw_rule.h"
 
 namespace vesk {
 
@@ -15,19 +16,19 @@ namespace vesk {
 // of its cards taken; -1 when the fan shows no card (the waste is empty, or the fan's last card
 // is held). A fan dealt with fewer than three cards shows them all.
 constexpr int WasteFanTopSlot(int count, int taken) {
-    return std::min(count - 1, FanSize - 1 - taken);
+    return std::min(count - 1, WasteFanSize - 1 - taken);
 }
 
 // WasteTaken after a card comes back onto the waste (a glide back, an undo): one fewer taken,
-// counting modulo the fan, so 0 steps back to 2.
+// counting modulo the cards of a draw, so 0 steps back to 2.
 constexpr uint8_t StepWasteTakenBack(uint8_t taken) {
-    return static_cast<uint8_t>((taken + FanSize - 1) % FanSize);
+    return static_cast<uint8_t>((taken + DrawThreeCount - 1) % DrawThreeCount);
 }
 
 // WasteTaken after the waste's top card goes straight to a foundation: one more taken, and a fan
 // whose last card went starts afresh at 0.
 constexpr uint8_t StepWasteTakenOn(uint8_t taken) {
-    return static_cast<uint8_t>((taken + 1) % FanSize);
+    return static_cast<uint8_t>((taken + 1) % DrawThreeCount);
 }
 
 }  // namespace vesk

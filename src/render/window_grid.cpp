@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "game.h"
+#include "render/render_state.h"
 
 namespace vesk {
 namespace {

@@ -1,17 +1,17 @@
 #include "shell/about.h"
 
-#include "game.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "shell/device_scale.h"
 #include "shell/picture_loading.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 namespace {
 
 // Lets the window handle its events for at least AboutFrameMs, then once more. Between events
 // the wait sleeps rather than spins.
-void WaitForNextFrame(Game& g) {
+void WaitForNextFrame(ShellGame& g) {
     const uint32_t start = g.tk.TickCount();
     for (;;) {
         const uint32_t passed = g.tk.TickCount() - start;
@@ -41,7 +41,7 @@ int NextAboutOffsetY(int offY, int h) {
     return offY < -h ? AboutRestartY : offY;
 }
 
-void ShowAbout(Game& g) {
+void ShowAbout(ShellGame& g) {
     // The logo is loaded at the device scale of the moment: that scale stays until it is freed.
     const DeviceScaleHold hold(g);
     g.play.AnimationDone = false;

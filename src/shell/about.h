@@ -5,7 +5,7 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 inline constexpr const char* kLogoFileName = "LOGO.BMP";
 // The wallpaper moves this far right and up per frame.
@@ -28,6 +28,6 @@ int NextAboutOffsetY(int offY, int h);
 
 // The Click event of mnuHelpAbout. Returns when the animation has ended; a missing logo shows
 // nothing at all.
-void ShowAbout(Game& g);
+void ShowAbout(ShellGame& g);
 
 }  // namespace vesk

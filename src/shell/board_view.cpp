@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game.h"
 #include "model/piles.h"
 #include "play/keyboard_play.h"
 #include "play/play.h"
 #include "render/board_painter.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 namespace {
@@ -34,12 +34,12 @@ std::string CountText(const Strings& s, int count) {
     return Fill(s.CardCountPattern, {{"n", std::to_string(count)}});
 }
 
-bool FaceUpInColumn(const Game& g, uint8_t deckIndex) {
+bool FaceUpInColumn(const ShellGame& g, uint8_t deckIndex) {
     return g.model.Deck[deckIndex].Face == FaceUp;
 }
 
 // The cards a player sees on a pile, as the board painter shows them.
-std::vector<CardView> VisibleCards(const Game& g, int pile) {
+std::vector<CardView> VisibleCards(const ShellGame& g, int pile) {
     const Strings& s = g.shell.Text;
     const Pile& p = g.model.Piles[pile];
     std::vector<CardView> cards;
@@ -53,7 +53,7 @@ std::vector<CardView> VisibleCards(const Game& g, int pile) {
         }
     } else if (pile == StockPile) {
         cards.push_back({s.FaceDownName, {p.X, p.Y, CardWidth, CardHeight}});
-    } else if (pile == WastePile && g.settings.DrawCount == DrawThreeCount) {
+    } else if (pile == WastePile && DrawsThree(g.model)) {
         const int topSlot = WasteTopSlot(g);
         for (int slot = 0; slot <= topSlot; ++slot) {
             const int width = slot < topSlot ? WasteFanStep : CardWidth;
@@ -66,7 +66,7 @@ std::vector<CardView> VisibleCards(const Game& g, int pile) {
     return cards;
 }
 
-BoardRect PileRect(const Game& g, int pile) {
+BoardRect PileRect(const ShellGame& g, int pile) {
     const Pile& p = g.model.Piles[pile];
     if (IsColumn(pile)) return {p.X, p.Y, CardWidth, StackHeight(std::max<int>(p.Count, 1))};
     if (pile == WastePile) {
@@ -75,7 +75,7 @@ BoardRect PileRect(const Game& g, int pile) {
     return {p.X, p.Y, CardWidth, CardHeight};
 }
 
-std::string NewsText(const Game& g, const BoardNews& news) {
+std::string NewsText(const ShellGame& g, const BoardNews& news) {
     const Strings& s = g.shell.Text;
     const std::string card = news.Card != 0 ? CardName(g, news.Card) : std::string();
     const std::string n = std::to_string(news.Count);
@@ -111,7 +111,7 @@ std::string NewsText(const Game& g, const BoardNews& news) {
 
 }  // namespace
 
-std::string CardName(const Game& g, uint8_t deckIndex) {
+std::string CardName(const ShellGame& g, uint8_t deckIndex) {
     const Strings& s = g.shell.Text;
     const Card& card = g.model.Deck[deckIndex];
     if (card.Rank < 1 || card.Rank > RankCount || card.Suit >= SuitCount) return {};
@@ -119,14 +119,14 @@ std::string CardName(const Game& g, uint8_t deckIndex) {
                 {{"rank", s.RankNames[card.Rank]}, {"suit", s.SuitNames[card.Suit]}});
 }
 
-std::string PileTitle(const Game& g, int pile) {
+std::string PileTitle(const ShellGame& g, int pile) {
     const Strings& s = g.shell.Text;
     if (IsColumn(pile)) return Fill(s.ColumnNamePattern, {{"n", std::to_string(pile)}});
     if (IsFoundation(pile)) return s.FoundationNames[pile - FirstFoundation];
     return pile == StockPile ? s.StockName : s.WasteName;
 }
 
-std::string PileName(const Game& g, int pile) {
+std::string PileName(const ShellGame& g, int pile) {
     const Strings& s = g.shell.Text;
     const Pile& p = g.model.Piles[pile];
     std::string name = PileTitle(g, pile) + ", " + CountText(s, p.Count);
@@ -144,7 +144,7 @@ std::string PileName(const Game& g, int pile) {
     return name;
 }
 
-BoardView DescribeBoard(const Game& g) {
+BoardView DescribeBoard(const ShellGame& g) {
     BoardView view;
     view.Name = g.shell.Text.BoardName;
     std::vector<int> order(TopRowPiles.begin(), TopRowPiles.end());
@@ -159,7 +159,7 @@ BoardView DescribeBoard(const Game& g) {
     return view;
 }
 
-std::string TakeBoardNews(Game& g) {
+std::string TakeBoardNews(ShellGame& g) {
     std::string text;
     for (const BoardNews& news : g.play.News) {
         const std::string said = NewsText(g, news);

@@ -11,7 +11,7 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 struct CardView {
     std::string Name;
@@ -32,17 +32,17 @@ struct BoardView {
     int FocusCard = -1;  // index into that pile's Cards; -1 when the focus is on the pile itself
 };
 
-BoardView DescribeBoard(const Game& g);
+BoardView DescribeBoard(const ShellGame& g);
 
 // "Seven of Hearts": the rank and suit of a card, by deck index.
-std::string CardName(const Game& g, uint8_t deckIndex);
+std::string CardName(const ShellGame& g, uint8_t deckIndex);
 // "Column 3", "Foundation of Clubs".
-std::string PileTitle(const Game& g, int pile);
+std::string PileTitle(const ShellGame& g, int pile);
 // The title with what a player sees of the pile: "Stock, 24 cards", "Foundation of Clubs, empty",
 // "Waste, 5 cards, Nine of Clubs on top", "Column 3, 5 cards, 2 face down".
-std::string PileName(const Game& g, int pile);
+std::string PileName(const ShellGame& g, int pile);
 // What happened on the board since the last call, oldest first, one sentence for each, joined by
 // ". "; empty when nothing did. What is told is forgotten.
-std::string TakeBoardNews(Game& g);
+std::string TakeBoardNews(ShellGame& g);
 
 }  // namespace vesk

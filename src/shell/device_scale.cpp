@@ -1,14 +1,14 @@
 #include "shell/device_scale.h"
 
-#include "game.h"
 #include "play/keyboard_play.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "shell/picture_loading.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 
-DeviceScaleHold::DeviceScaleHold(Game& g) : g_(g) {
+DeviceScaleHold::DeviceScaleHold(ShellGame& g) : g_(g) {
     ++g_.shell.DeviceScaleHolds;
 }
 
@@ -16,7 +16,7 @@ DeviceScaleHold::~DeviceScaleHold() {
     --g_.shell.DeviceScaleHolds;
 }
 
-bool DeviceScaleMustWait(const Game& g) {
+bool DeviceScaleMustWait(const ShellGame& g) {
     const PlayState& play = g.play;
     // Cards the keys hold are drawn anew at the new scale (FollowBoardWithFocus); a drag's are
     // in flight with the pointer.
@@ -24,7 +24,7 @@ bool DeviceScaleMustWait(const Game& g) {
     return dragging || !play.AnimationDone || play.InWinCheck || g.shell.DeviceScaleHolds > 0;
 }
 
-bool ApplyWindowScale(Game& g) {
+bool ApplyWindowScale(ShellGame& g) {
     const int wanted = DeviceScaleOf(g.tk.DevicePixelRatio());
     if (wanted == g.render.DeviceScale) return true;
     if (DeviceScaleMustWait(g)) return false;
@@ -33,7 +33,7 @@ bool ApplyWindowScale(Game& g) {
     return true;
 }
 
-void SetDeviceScale(Game& g, int scale) {
+void SetDeviceScale(ShellGame& g, int scale) {
     g.render.DeviceScale = scale;
     CreateBoardSurfaces(g);
     // The sheets are read again, as at start-up: their partners for this scale, or none.

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string>
 
-#include "game.h"
 #include "play/keyboard_play.h"
 #include "play/play.h"
 #include "shell/menus.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 namespace {
@@ -28,14 +28,14 @@ bool IsModifierKey(int keyCode) {
     return keyCode == KeyShift || keyCode == KeyControl || keyCode == KeyAlt;
 }
 
-void SetDebugMode(Game& g, bool on) {
+void SetDebugMode(ShellGame& g, bool on) {
     g.shell.TypedKeys.clear();
     SetMenuVisible(g, mnuTopDebug, -1, on);
     g.settings.DebugMode = on;
 }
 
 // Runs a key of keyboard play; any other key does nothing here.
-void PlayBoardKey(Game& g, int keyCode, bool repeated) {
+void PlayBoardKey(ShellGame& g, int keyCode, bool repeated) {
     switch (keyCode) {
         case KeyArrowLeft:
             MoveFocus(g, FocusStep::Left);
@@ -60,7 +60,7 @@ void PlayBoardKey(Game& g, int keyCode, bool repeated) {
     }
 }
 
-void HandleKey(Game& g, int keyCode, bool repeated) {
+void HandleKey(ShellGame& g, int keyCode, bool repeated) {
     const bool animating = !g.play.AnimationDone;
     g.play.AnimationDone = true;
     if (keyCode == KeyEscape) {
@@ -85,12 +85,12 @@ void HandleKey(Game& g, int keyCode, bool repeated) {
 
 }  // namespace
 
-void KeyDown(Game& g, int keyCode, bool repeated) {
+void KeyDown(ShellGame& g, int keyCode, bool repeated) {
     HandleKey(g, keyCode, repeated);
     FollowBoardWithFocus(g);
 }
 
-void HandlePause(Game& g, uint8_t action, int /*x*/, int /*y*/) {
+void HandlePause(ShellGame& g, uint8_t action, int /*x*/, int /*y*/) {
     switch (action) {
         case PauseResume:
             g.shell.Paused = false;

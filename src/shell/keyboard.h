@@ -6,7 +6,7 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 inline constexpr int KeyEscape = 27;
 inline constexpr int KeyP = 80;
@@ -37,8 +37,8 @@ inline constexpr uint8_t PauseMouse = 3;   // a mouse press while paused
 // does nothing else, as a left press then does nothing else. A key held down repeats
 // (`repeated`): the arrows go on moving the focus, but Return and Home act once for each press,
 // so that a key held a little too long lifts or sends no more than one card.
-void KeyDown(Game& g, int keyCode, bool repeated = false);
+void KeyDown(ShellGame& g, int keyCode, bool repeated = false);
 // The only place that changes Paused. x and y are the press point of action 3, otherwise 0.
-void HandlePause(Game& g, uint8_t action, int x, int y);
+void HandlePause(ShellGame& g, uint8_t action, int x, int y);
 
 }  // namespace vesk

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "dialogs/layout_dialog.h"
-#include "game.h"
 #include "play/keyboard_play.h"
 #include "play/new_game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
 #include "shell/about.h"
 #include "shell/settings.h"
+#include "shell/shell_state.h"
 #include "shell/sound_files.h"
+#include "shell/startup.h"
 #include "shell/string_tables.h"
 
 namespace vesk {
@@ -70,18 +70,18 @@ const RoleCaption kRoleCaptions[] = {
     {mnuHelpAbout, &Strings::AboutText},
 };
 
-void SwitchLanguage(Game& g, const char* code) {
+void SwitchLanguage(ShellGame& g, const char* code) {
     g.settings.Language = code;
     LoadLanguageStrings(g);
     ApplyMenuCaptions(g);
 }
 
-void ChooseDrawRule(Game& g, uint8_t drawCount) {
-    g.settings.DrawCount = drawCount;
+void ChooseDrawRule(ShellGame& g, uint8_t drawCount) {
+    g.model.DrawCount = drawCount;
     RedrawBoard(g);
 }
 
-void RefreshOptionsChecks(Game& g) {
+void RefreshOptionsChecks(ShellGame& g) {
     g.play.AnimationDone = true;
     for (int i = 1; i <= g.sound.SoundCount; ++i) {
         SetMenuChecked(g, mnuOptionsSoundsDefsndSnd, i - 1, false);
@@ -90,9 +90,9 @@ void RefreshOptionsChecks(Game& g) {
     SetMenuChecked(g, mnuOptionsSoundsDefsndSnd, g.settings.MoveSoundIndex, true);
     SetMenuChecked(g, mnuOptionsSoundsGoalsndSnd, g.settings.GoalSoundIndex, true);
     g.tk.ProcessEvents();
-    SetMenuChecked(g, mnuOptionsRulesDrawOne, -1, g.settings.DrawCount == 1);
-    SetMenuChecked(g, mnuOptionsRulesDrawThree, -1, g.settings.DrawCount != 1);
-    SetMenuChecked(g, mnuOptionsSoundsPlaysounds, -1, g.settings.PlaySounds);
+    SetMenuChecked(g, mnuOptionsRulesDrawOne, -1, g.model.DrawCount == DrawOneCount);
+    SetMenuChecked(g, mnuOptionsRulesDrawThree, -1, g.model.DrawCount != DrawOneCount);
+    SetMenuChecked(g, mnuOptionsSoundsPlaysounds, -1, g.sound.PlaySounds);
     SetMenuChecked(g, mnuOptionsLanguageEnglish, -1, false);
     SetMenuChecked(g, mnuOptionsLanguageGerman, -1, false);
     SetMenuChecked(g, mnuOptionsLanguageNorwegian, -1, false);
@@ -106,12 +106,12 @@ void RequireItemName(const std::string& name) {
 }
 
 // The item of the game's tree, or nullptr when the tree does not hold it (yet).
-MenuItem* FindItem(Game& g, const std::string& name, int index) {
+MenuItem* FindItem(ShellGame& g, const std::string& name, int index) {
     RequireItemName(name);
     return g.shell.Menus.Find(name, index);
 }
 
-void DisableDebugging(Game& g) {
+void DisableDebugging(ShellGame& g) {
     g.settings.DebugMode = false;
     SetMenuVisible(g, mnuTopDebug, -1, false);
     SaveSettings(g);
@@ -191,35 +191,36 @@ MenuTree BuildMenuTree() {
     return tree;
 }
 
-void SetMenuCaption(Game& g, const std::string& name, int index, const std::string& caption) {
+void SetMenuCaption(ShellGame& g, const std::string& name, int index, const std::string& caption) {
     if (MenuItem* item = FindItem(g, name, index)) {
         item->Caption = caption;
         g.tk.MenuItemChanged(*item);
     }
 }
 
-void SetMenuChecked(Game& g, const std::string& name, int index, bool checked) {
+void SetMenuChecked(ShellGame& g, const std::string& name, int index, bool checked) {
     if (MenuItem* item = FindItem(g, name, index)) {
         item->Checked = checked;
         g.tk.MenuItemChanged(*item);
     }
 }
 
-void SetMenuEnabled(Game& g, const std::string& name, int index, bool enabled) {
+void SetMenuEnabled(ShellGame& g, const std::string& name, int index, bool enabled) {
     if (MenuItem* item = FindItem(g, name, index)) {
         item->Enabled = enabled;
         g.tk.MenuItemChanged(*item);
     }
 }
 
-void SetMenuVisible(Game& g, const std::string& name, int index, bool visible) {
+void SetMenuVisible(ShellGame& g, const std::string& name, int index, bool visible) {
     if (MenuItem* item = FindItem(g, name, index)) {
         item->Visible = visible;
         g.tk.MenuItemChanged(*item);
     }
 }
 
-void AddMenuArrayItem(Game& g, const std::string& name, int index, const std::string& caption) {
+void AddMenuArrayItem(ShellGame& g, const std::string& name, int index,
+                      const std::string& caption) {
     auto& items = g.shell.Menus.Items;
     if (FindItem(g, name, index)) {
         SetMenuCaption(g, name, index, caption);
@@ -234,7 +235,7 @@ void AddMenuArrayItem(Game& g, const std::string& name, int index, const std::st
     g.tk.MenuItemAdded(added);
 }
 
-void ApplyMenuCaptions(Game& g) {
+void ApplyMenuCaptions(ShellGame& g) {
     const Strings& text = g.shell.Text;
     for (const RoleCaption& rc : kRoleCaptions) SetMenuCaption(g, rc.name, -1, text.*rc.role);
     for (int i = 0; i < g.sound.SoundCount; ++i) {
@@ -245,7 +246,7 @@ void ApplyMenuCaptions(Game& g) {
     g.tk.SetCaption(text.TitleText);
 }
 
-void NewGameCommand(Game& g) {
+void NewGameCommand(ShellGame& g) {
     // The question and its buttons speak the current language; the game's other boxes are English.
     const Strings& text = g.shell.Text;
     const MsgResult answer =
@@ -254,14 +255,14 @@ void NewGameCommand(Game& g) {
     if (answer == MsgResult::Yes) NewGame(g, DeckOrder::Shuffled);
 }
 
-void NoShuffleGameCommand(Game& g) {
+void NoShuffleGameCommand(ShellGame& g) {
     BuildDeck(g.model);
     NewGame(g, DeckOrder::AsItStands);
 }
 
 namespace {
 
-void RunMenuCommand(Game& g, const std::string& name, int index) {
+void RunMenuCommand(ShellGame& g, const std::string& name, int index) {
     RequireItemName(name);
     if (name == mnuTopFile) {
         g.play.AnimationDone = true;
@@ -283,11 +284,11 @@ void RunMenuCommand(Game& g, const std::string& name, int index) {
     } else if (name == mnuOptionsLanguageNorwegian) {
         SwitchLanguage(g, "NO");
     } else if (name == mnuOptionsRulesDrawOne) {
-        ChooseDrawRule(g, 1);
+        ChooseDrawRule(g, DrawOneCount);
     } else if (name == mnuOptionsRulesDrawThree) {
-        ChooseDrawRule(g, 3);
+        ChooseDrawRule(g, DrawThreeCount);
     } else if (name == mnuOptionsLayout) {
-        OpenLayoutDialog(g);
+        g.OpenLayoutDialog();
     } else if (name == mnuHelpHelp) {
         g.tk.OpenHelp();
     } else if (name == mnuHelpAbout) {
@@ -311,7 +312,7 @@ void RunMenuCommand(Game& g, const std::string& name, int index) {
 
 }  // namespace
 
-void MenuClick(Game& g, const std::string& name, int index) {
+void MenuClick(ShellGame& g, const std::string& name, int index) {
     RunMenuCommand(g, name, index);
     // Whatever the command did to the board, the keyboard's focus keeps up with it.
     FollowBoardWithFocus(g);

@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 inline constexpr const char* kSeparatorCaption = "-";
 
@@ -41,23 +41,23 @@ bool IsMenuItemName(const std::string& name);
 // std::logic_error for a name that is no item's: a misspelt name is a fault of the program, never
 // a command that silently does nothing. An item the tree does not hold yet (an array item not
 // added) is left alone.
-void SetMenuCaption(Game& g, const std::string& name, int index, const std::string& caption);
-void SetMenuChecked(Game& g, const std::string& name, int index, bool checked);
-void SetMenuEnabled(Game& g, const std::string& name, int index, bool enabled);
-void SetMenuVisible(Game& g, const std::string& name, int index, bool visible);
+void SetMenuCaption(ShellGame& g, const std::string& name, int index, const std::string& caption);
+void SetMenuChecked(ShellGame& g, const std::string& name, int index, bool checked);
+void SetMenuEnabled(ShellGame& g, const std::string& name, int index, bool enabled);
+void SetMenuVisible(ShellGame& g, const std::string& name, int index, bool visible);
 // Appends item `index` to a control array (after its last item) and tells the toolkit.
-void AddMenuArrayItem(Game& g, const std::string& name, int index, const std::string& caption);
+void AddMenuArrayItem(ShellGame& g, const std::string& name, int index, const std::string& caption);
 
 // Puts the localized captions on the menus and the window caption.
-void ApplyMenuCaptions(Game& g);
+void ApplyMenuCaptions(ShellGame& g);
 
 // The new-game commands: File > New Game (asks first) and Debug > No Shuffle Game (the deck
 // rebuilt in order).
-void NewGameCommand(Game& g);
-void NoShuffleGameCommand(Game& g);
+void NewGameCommand(ShellGame& g);
+void NoShuffleGameCommand(ShellGame& g);
 
 // Dispatches a menu command: an item's Click (with its control-array index, or -1), or a
 // top-level menu's Click when it opens.
-void MenuClick(Game& g, const std::string& name, int index = -1);
+void MenuClick(ShellGame& g, const std::string& name, int index = -1);
 
 }  // namespace vesk

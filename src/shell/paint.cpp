@@ -1,13 +1,13 @@
 #include "shell/paint.h"
 
-#include "game.h"
 #include "play/keyboard_play.h"
 #include "render/board_painter.h"
 #include "shell/keyboard.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 
-void Paint(Game& g) {
+void Paint(ShellGame& g) {
     if (g.shell.Paused) {
         HandlePause(g, PausePaint, 0, 0);
     } else {

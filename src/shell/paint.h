@@ -3,9 +3,9 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 // Presents the board unless the game is paused; while paused the pause handler takes the paint.
-void Paint(Game& g);
+void Paint(ShellGame& g);
 
 }  // namespace vesk

@@ -5,12 +5,15 @@
 #include <string>
 #include <utility>
 
-#include "game.h"
 #include "play/play.h"
 #include "render/surface.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
 
 namespace vesk {
 namespace {
+
+constexpr int MaxBackgroundCount = 254;
 
 bool IsUsable(const DecodedPicture& decoded) {
     return decoded.HasImage && FitsDecodeLimits(decoded.Width, decoded.Height) &&
@@ -19,7 +22,7 @@ bool IsUsable(const DecodedPicture& decoded) {
 }
 
 // Asks whether to go on like a missing picture does; No ends the program.
-void AskToContinue(Game& g, const std::string& problem) {
+void AskToContinue(ShellGame& g, const std::string& problem) {
     const MsgResult answer =
         AskQuestion(g, "Error: " + problem + "\r\n" + "Continue anyway (not recommended)?",
                     "Resource Missing", MsgButtons::YesNoOnly);
@@ -44,7 +47,7 @@ Surface SurfaceOf(DecodedPicture& decoded, int scale) {
 // is, and the raster
 // operations show each of its pixels as a block: exactly doubled, never blurred. Its size, and
 // so every count and rule, was taken from the picture itself.
-void PairWithPartner(Game& g, Picture& picture) {
+void PairWithPartner(ShellGame& g, Picture& picture) {
     const int scale = g.render.DeviceScale;
     if (scale <= MinDeviceScale || picture.DC.IsNull()) return;
     const std::string partner = PartnerFileName(picture.Path, scale);
@@ -58,7 +61,19 @@ void PairWithPartner(Game& g, Picture& picture) {
 
 }  // namespace
 
-void LoadImageFile(Game& g, Picture& picture) {
+std::string BackgroundFileName(const ShellGame& g, int number) {
+    return g.shell.DataPath + BackgroundFile(number);
+}
+
+int CountBackgroundFiles(ShellGame& g) {
+    int count = 0;
+    while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
+        ++count;
+    }
+    return count;
+}
+
+void LoadImageFile(ShellGame& g, Picture& picture) {
     if (!g.tk.FileExists(picture.Path)) return;
     FreeImage(picture);
 
@@ -72,7 +87,7 @@ void LoadImageFile(Game& g, Picture& picture) {
     PairWithPartner(g, picture);
 }
 
-void LoadSheets(Game& g) {
+void LoadSheets(ShellGame& g) {
     RenderState& r = g.render;
     Picture* const sheets[] = {&r.PipsPicture,  &r.FrontsPicture, &r.BacksPicture,
                                &r.IndexPicture, &r.CourtPicture,  &r.GoalPicture};
@@ -83,7 +98,7 @@ void LoadSheets(Game& g) {
     }
 }
 
-void ReloadBackground(Game& g) {
+void ReloadBackground(ShellGame& g) {
     Picture& background = g.render.BackgroundPicture;
     background.Path = BackgroundFileName(g, g.settings.BackgroundIndex + 1);
     FreeImage(background);

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "game.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "shell/menus.h"
 #include "shell/picture_loading.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 namespace {
@@ -16,11 +16,11 @@ namespace {
 constexpr const char* kReleaseVersion = "Release";
 constexpr const char* kDebugVersion = "Debug";
 
-std::string Read(Game& g, const char* key, const std::string& fallback) {
+std::string Read(ShellGame& g, const char* key, const std::string& fallback) {
     return g.tk.ReadSetting(kSettingsApp, g.shell.SettingsSection, key, fallback);
 }
 
-void Write(Game& g, const char* key, const std::string& value) {
+void Write(ShellGame& g, const char* key, const std::string& value) {
     g.tk.WriteSetting(kSettingsApp, g.shell.SettingsSection, key, value);
 }
 
@@ -39,13 +39,13 @@ std::optional<long long> ParseInteger(const std::string& text) {
 
 // Reads a number; text that is not a number, or does not fit [low, high], reads as the default.
 template <typename T>
-T ReadNumber(Game& g, const char* key, T fallback, long long low, long long high) {
+T ReadNumber(ShellGame& g, const char* key, T fallback, long long low, long long high) {
     const std::optional<long long> value = ParseInteger(Read(g, key, std::to_string(fallback)));
     if (!value || *value < low || *value > high) return fallback;
     return static_cast<T>(*value);
 }
 
-int16_t ReadInt16(Game& g, const char* key, int16_t fallback) {
+int16_t ReadInt16(ShellGame& g, const char* key, int16_t fallback) {
     return ReadNumber<int16_t>(g, key, fallback, INT16_MIN, INT16_MAX);
 }
 
@@ -55,17 +55,19 @@ bool InRange(int16_t value, int16_t count) {
 
 }  // namespace
 
-void LoadSettings(Game& g) {
+void LoadSettings(ShellGame& g) {
     Settings& s = g.settings;
-    s.FrontStyle = ReadInt16(g, "Front", 0);
-    s.BackStyle = ReadInt16(g, "Deck", 0);
+    CardStyles& styles = g.render.Styles;
+    uint8_t& drawCount = g.model.DrawCount;
+    styles.FrontStyle = ReadInt16(g, "Front", 0);
+    styles.BackStyle = ReadInt16(g, "Deck", 0);
     s.BackgroundIndex = ReadInt16(g, "BG", 0);
-    s.DrawCount = ReadNumber<uint8_t>(g, "Draw", 1, 0, UINT8_MAX);
+    drawCount = ReadNumber<uint8_t>(g, "Draw", DrawOneCount, 0, UINT8_MAX);
     s.MoveSoundIndex = ReadInt16(g, "OrdinaryMove", 0);
     s.GoalSoundIndex = ReadInt16(g, "GoalMove", 1);
-    if (s.DrawCount != 3 && s.DrawCount != 1) s.DrawCount = 1;
+    if (!IsDrawCount(drawCount)) drawCount = DrawOneCount;
 
-    s.PlaySounds = ParseInteger(Read(g, "PlaySounds", "1")) == 1;
+    g.sound.PlaySounds = ParseInteger(Read(g, "PlaySounds", "1")) == 1;
 
     s.DebugMode = Read(g, "Version", kReleaseVersion) != kReleaseVersion;
     SetMenuVisible(g, mnuTopDebug, -1, s.DebugMode);
@@ -74,10 +76,11 @@ void LoadSettings(Game& g) {
     if (s.Language != "NO" && s.Language != "EN" && s.Language != "DE") s.Language = "EN";
 }
 
-void ValidateSettings(Game& g) {
+void ValidateSettings(ShellGame& g) {
     Settings& s = g.settings;
-    if (!InRange(s.FrontStyle, g.render.FrontStyleCount)) s.FrontStyle = 0;
-    if (!InRange(s.BackStyle, g.render.BackStyleCount)) s.BackStyle = 0;
+    CardStyles& styles = g.render.Styles;
+    if (!InRange(styles.FrontStyle, g.render.FrontStyleCount)) styles.FrontStyle = 0;
+    if (!InRange(styles.BackStyle, g.render.BackStyleCount)) styles.BackStyle = 0;
     if (!InRange(s.MoveSoundIndex, g.sound.SoundCount)) s.MoveSoundIndex = 0;
     if (!InRange(s.GoalSoundIndex, g.sound.SoundCount)) s.GoalSoundIndex = 0;
     // The background only needs its file; a gap in the numbering does not matter. A negative
@@ -87,22 +90,21 @@ void ValidateSettings(Game& g) {
     }
 }
 
-void SaveSettings(Game& g) {
+void SaveSettings(ShellGame& g) {
     const Settings& s = g.settings;
-    Write(g, "Front", std::to_string(s.FrontStyle));
-    Write(g, "Deck", std::to_string(s.BackStyle));
+    Write(g, "Front", std::to_string(g.render.Styles.FrontStyle));
+    Write(g, "Deck", std::to_string(g.render.Styles.BackStyle));
     Write(g, "BG", std::to_string(s.BackgroundIndex));
-    Write(g, "Draw", std::to_string(s.DrawCount));
+    Write(g, "Draw", std::to_string(g.model.DrawCount));
     Write(g, "OrdinaryMove", std::to_string(s.MoveSoundIndex));
     Write(g, "GoalMove", std::to_string(s.GoalSoundIndex));
     Write(g, "Language", s.Language);
-    Write(g, "PlaySounds", s.PlaySounds ? "1" : "0");
+    Write(g, "PlaySounds", g.sound.PlaySounds ? "1" : "0");
     Write(g, "Version", s.DebugMode ? kDebugVersion : kReleaseVersion);
 }
 
-void ResetSettingsCommand(Game& g) {
-    g.settings.FrontStyle = 0;
-    g.settings.BackStyle = 0;
+void ResetSettingsCommand(ShellGame& g) {
+    g.render.Styles = {};
     g.settings.BackgroundIndex = 0;
     ReloadBackground(g);
     RedrawBoard(g);

@@ -1,29 +1,31 @@
 #pragma once
+// The nine settings: the player's choices, read from the settings store at start-up, checked
+// against the data directory, and written back at shutdown. Each is kept by the layer that acts
+// on it: the card styles by render (RenderState::Styles), the draw rule by the model
+// (ModelState::DrawCount), whether sounds play by the sound layer (SoundState::PlaySounds), the
+// others here.
 #include <cstdint>
 #include <string>
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 inline constexpr const char* kSettingsApp = "VeskSol";
 
+// The settings the shell acts on.
 struct Settings {
-    int16_t FrontStyle = 0;
-    int16_t BackStyle = 0;
     int16_t BackgroundIndex = 0;
-    uint8_t DrawCount = 1;
     int16_t MoveSoundIndex = 0;
     int16_t GoalSoundIndex = 1;
     std::string Language = "EN";
-    bool PlaySounds = true;
     bool DebugMode = false;
 };
 
-void LoadSettings(Game& g);
-void ValidateSettings(Game& g);
-void SaveSettings(Game& g);
+void LoadSettings(ShellGame& g);
+void ValidateSettings(ShellGame& g);
+void SaveSettings(ShellGame& g);
 // Debug > Reset Settings: first front, back and background, shown at once.
-void ResetSettingsCommand(Game& g);
+void ResetSettingsCommand(ShellGame& g);
 
 }  // namespace vesk

@@ -3,8 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "game.h"
 #include "shell/menus.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
 
 namespace vesk {
 namespace {
@@ -14,11 +15,11 @@ constexpr int16_t NoSoundFiles = -1;
 
 }  // namespace
 
-std::string SoundFileName(const Game& g, int number) {
+std::string SoundFileName(const ShellGame& g, int number) {
     return g.shell.DataPath + "Snd" + std::to_string(number) + ".wav";
 }
 
-void LoadFileBytes(Game& g, const std::string& path, Clip& clip) {
+void LoadFileBytes(ShellGame& g, const std::string& path, Clip& clip) {
     std::optional<std::vector<uint8_t>> bytes;
     if (g.tk.FileExists(path)) bytes = g.tk.ReadFileBytes(path);
     if (!bytes) {
@@ -31,7 +32,7 @@ void LoadFileBytes(Game& g, const std::string& path, Clip& clip) {
     clip = std::move(*bytes);
 }
 
-void CountSoundFiles(Game& g) {
+void CountSoundFiles(ShellGame& g) {
     int count = 0;
     while (count < MaxSoundCount && g.tk.FileExists(SoundFileName(g, count + 1))) ++count;
     g.sound.SoundCount = count == 0 ? NoSoundFiles : static_cast<int16_t>(count);
@@ -44,30 +45,30 @@ void CountSoundFiles(Game& g) {
     }
 }
 
-void LoadWinSounds(Game& g) {
+void LoadWinSounds(ShellGame& g) {
     LoadFileBytes(g, g.shell.DataPath + WinSoundFile, g.sound.WinSound);
     LoadFileBytes(g, g.shell.DataPath + WinLoopSoundFile, g.sound.WinLoopSound);
 }
 
-void LoadMoveSounds(Game& g) {
+void LoadMoveSounds(ShellGame& g) {
     LoadFileBytes(g, SoundFileName(g, g.settings.MoveSoundIndex + 1), g.sound.MoveSound);
     LoadFileBytes(g, SoundFileName(g, g.settings.GoalSoundIndex + 1), g.sound.GoalSound);
 }
 
-void ChooseMoveSound(Game& g, int index) {
+void ChooseMoveSound(ShellGame& g, int index) {
     g.tk.ProcessEvents();
     g.settings.MoveSoundIndex = static_cast<int16_t>(index);
     LoadFileBytes(g, SoundFileName(g, index + 1), g.sound.MoveSound);
 }
 
-void ChooseGoalSound(Game& g, int index) {
+void ChooseGoalSound(ShellGame& g, int index) {
     g.tk.ProcessEvents();
     g.settings.GoalSoundIndex = static_cast<int16_t>(index);
     LoadFileBytes(g, SoundFileName(g, index + 1), g.sound.GoalSound);
 }
 
-void TogglePlaySounds(Game& g) {
-    g.settings.PlaySounds = !g.settings.PlaySounds;
+void TogglePlaySounds(ShellGame& g) {
+    g.sound.PlaySounds = !g.sound.PlaySounds;
 }
 
 }  // namespace vesk

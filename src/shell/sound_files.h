@@ -7,23 +7,23 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 // The win sounds' files in the data directory.
 inline constexpr const char* WinSoundFile = "Win.wav";
 inline constexpr const char* WinLoopSoundFile = "Win2.wav";
 
 // Reads the whole file into clip; a missing file is reported and ends the program.
-void LoadFileBytes(Game& g, const std::string& path, Clip& clip);
+void LoadFileBytes(ShellGame& g, const std::string& path, Clip& clip);
 // Counts Snd1.wav, Snd2.wav, ... and adds the sound menu items from the second on.
-void CountSoundFiles(Game& g);
-void LoadWinSounds(Game& g);
-void LoadMoveSounds(Game& g);
-std::string SoundFileName(const Game& g, int number);  // "Snd<n>.wav" in the data directory
+void CountSoundFiles(ShellGame& g);
+void LoadWinSounds(ShellGame& g);
+void LoadMoveSounds(ShellGame& g);
+std::string SoundFileName(const ShellGame& g, int number);  // "Snd<n>.wav" in the data directory
 
 // Menu commands: choose a move sound, choose a goal sound, toggle Play Sounds.
-void ChooseMoveSound(Game& g, int index);
-void ChooseGoalSound(Game& g, int index);
-void TogglePlaySounds(Game& g);
+void ChooseMoveSound(ShellGame& g, int index);
+void ChooseGoalSound(ShellGame& g, int index);
+void TogglePlaySounds(ShellGame& g);
 
 }  // namespace vesk

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game.h"
 #include "model/card.h"
 #include "model/piles.h"
 #include "play/new_game.h"
@@ -11,6 +10,7 @@
 #include "shell/menus.h"
 #include "shell/picture_loading.h"
 #include "shell/settings.h"
+#include "shell/shell_state.h"
 #include "shell/sound_files.h"
 #include "shell/strings.h"
 
@@ -30,14 +30,14 @@ constexpr int MaxStyleCount = 255;
 constexpr int16_t NoBackgrounds = -1;
 
 // Asks whether to go on when the screen is too small; false when the user declined.
-bool ConfirmScreenSize(Game& g) {
+bool ConfirmScreenSize(ShellGame& g) {
     if (!ScreenTooSmall(g.tk.ScreenWidth(), g.tk.ScreenHeight())) return true;
     const std::string text = std::string(kScreenWarning) + "\n\n" + kScreenQuestion;
     return g.tk.MessageBox(text, kScreenQuestionTitle, MsgButtons::YesNoOnly,
                            MsgIcon::Exclamation) != MsgResult::No;
 }
 
-void PlaceMainWindow(Game& g) {
+void PlaceMainWindow(ShellGame& g) {
     g.shell.Menus = BuildMenuTree();
     g.tk.LoadMainWindow(g.shell.Menus);
     g.tk.MoveWindow(0, 0, WindowOuterWidth, WindowOuterHeight);
@@ -50,7 +50,7 @@ int16_t StyleCount(const Picture& sheet) {
     return static_cast<int16_t>(std::min(sheet.Height() / CardHeight, MaxStyleCount));
 }
 
-int16_t CountBackgrounds(Game& g) {
+int16_t CountBackgrounds(ShellGame& g) {
     const int count = CountBackgroundFiles(g);
     return count == 0 ? NoBackgrounds : static_cast<int16_t>(count);
 }
@@ -86,7 +86,7 @@ std::string MakeSettingsSection(const std::string& userName) {
     return userName.substr(first, last - first + 1);
 }
 
-void LoadResources(Game& g) {
+void LoadResources(ShellGame& g) {
     RenderState& r = g.render;
     LoadSheets(g);
     CreateBoardSurfaces(g);
@@ -104,7 +104,7 @@ void LoadResources(Game& g) {
     TileBackground(g);
 }
 
-bool Main(Game& g) {
+bool Main(ShellGame& g) {
     if (!ConfirmScreenSize(g)) return false;
     PlaceMainWindow(g);
     g.tk.ProcessEvents();
@@ -123,7 +123,7 @@ bool Main(Game& g) {
     return true;
 }
 
-void CleanUp(Game& g) {
+void CleanUp(ShellGame& g) {
     RenderState& r = g.render;
     // Freeing the pictures and emptying the piles cannot fail; the toolkit's steps may.
     for (Picture* picture : {&r.PipsPicture, &r.CourtPicture, &r.FrontsPicture, &r.BacksPicture,
@@ -140,13 +140,13 @@ void CleanUp(Game& g) {
     RunIgnoringErrors([&g] { SaveSettings(g); });
 }
 
-void CleanUpAndEnd(Game& g) {
+void CleanUpAndEnd(ShellGame& g) {
     CleanUp(g);
     g.tk.EndProgram();
     std::abort();  // EndProgram never returns; this keeps a faulty toolkit from going on
 }
 
-void Unload(Game& g) {
+void Unload(ShellGame& g) {
     CleanUpAndEnd(g);
 }
 

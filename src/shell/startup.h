@@ -3,7 +3,7 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 inline constexpr int WindowOuterWidth = 646;
 inline constexpr int WindowOuterHeight = 524;
@@ -21,14 +21,17 @@ std::string MakeSettingsSection(const std::string& userName);
 // Start-up's resources: loads the sheets, creates the surfaces, counts styles, backgrounds and
 // sounds, validates the settings, loads the background and the win sounds, and tiles the
 // background.
-void LoadResources(Game& g);
+void LoadResources(ShellGame& g);
 // The entry procedure: checks the screen, places the window, loads everything and starts the
 // first game. Returns false when the user declined to start on a small screen.
-bool Main(Game& g);
+bool Main(ShellGame& g);
 // Releases all pictures and surfaces, stops sound and saves the settings.
-void CleanUp(Game& g);
-// CleanUp followed by the program's end is CleanUpAndEnd, declared with the record (game.h).
-// The window's Unload event (close box) and File > Exit.
-[[noreturn]] void Unload(Game& g);
+void CleanUp(ShellGame& g);
+// The program's end, by every way out: CleanUp, then the toolkit ends the program at once. The
+// ways out are the window's close box and File > Exit, a missing data file, and No to a new game
+// after a win, which play asks for through the record (PlayGame::CleanUpAndEnd).
+[[noreturn]] void CleanUpAndEnd(ShellGame& g);
+// The window's Unload event (its close box).
+[[noreturn]] void Unload(ShellGame& g);
 
 }  // namespace vesk

@@ -1,7 +1,7 @@
 #include "shell/status.h"
 
-#include "game.h"
 #include "render/status_bar.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 namespace {
@@ -37,7 +37,7 @@ std::string FormatElapsed(uint32_t elapsedMs) {
                    ClockTextWidth);
 }
 
-void TimerTick(Game& g) {
+void TimerTick(ShellGame& g) {
     const uint32_t elapsed = g.tk.TickCount() - g.model.GameStartTick;
     g.tk.SetStatusPanelText(ClockPanel, FormatElapsed(elapsed));
 }

@@ -5,13 +5,13 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 inline constexpr uint32_t ClockIntervalMs = 1000;
 
 // "  1 h  2 m  3 s " style text of an elapsed time.
 std::string FormatElapsed(uint32_t elapsedMs);
 // The one-second timer.
-void TimerTick(Game& g);
+void TimerTick(ShellGame& g);
 
 }  // namespace vesk

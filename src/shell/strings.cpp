@@ -1,6 +1,6 @@
 #include "shell/strings.h"
 
-#include "game.h"
+#include "shell/shell_state.h"
 #include "shell/string_tables.h"
 #include "version.h"
 
@@ -210,7 +210,7 @@ Strings NorwegianStrings() {
     return s;
 }
 
-void LoadLanguageStrings(Game& g) {
+void LoadLanguageStrings(ShellGame& g) {
     const std::string& code = g.settings.Language;
     if (code == "NO") {
         g.shell.Text = NorwegianStrings();

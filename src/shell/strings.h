@@ -8,7 +8,7 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
 struct Strings {
     std::string TitleText, FileMenuText, OptionsMenuText, HelpMenuText, NewGameText, UndoText,
@@ -35,6 +35,6 @@ struct Strings {
 };
 
 // Fills the table for g.settings.Language ("NO", "EN" or "DE"); any other code changes nothing.
-void LoadLanguageStrings(Game& g);
+void LoadLanguageStrings(ShellGame& g);
 
 }  // namespace vesk

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game.h"
 #include "play/keyboard_play.h"
 #include "play/play.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
+#include "shell/shell_state.h"
 
 namespace vesk {
 namespace {
@@ -18,7 +18,7 @@ int ToPixel(float v) {
 
 }  // namespace
 
-void MouseDown(Game& g, int button, float x, float y) {
+void MouseDown(ShellGame& g, int button, float x, float y) {
     const int px = ToPixel(x);
     const int py = ToPixel(y);
     // The mouse takes over from the keys, unless the pause takes the press.
@@ -33,7 +33,7 @@ void MouseDown(Game& g, int button, float x, float y) {
     FollowBoardWithFocus(g);
 }
 
-void MouseMove(Game& g, int buttons, float x, float y) {
+void MouseMove(ShellGame& g, int buttons, float x, float y) {
     const bool leftHeld = buttons == ButtonLeft || buttons == (ButtonLeft | ButtonRight);
     // Cards the keys hold follow no pointer.
     if (!leftHeld || g.shell.Paused || !g.play.Dragging || KeysHoldCards(g)) return;
@@ -44,7 +44,7 @@ void MouseMove(Game& g, int buttons, float x, float y) {
     }
 }
 
-void MouseUp(Game& g, int button, float x, float y) {
+void MouseUp(ShellGame& g, int button, float x, float y) {
     PlayState& play = g.play;
     // The release of a press whose gesture was ended (by a deal, the pause, ...) does nothing.
     if (play.StaleButtons & button) {
@@ -64,14 +64,14 @@ void MouseUp(Game& g, int button, float x, float y) {
     FollowBoardWithFocus(g);
 }
 
-void DblClick(Game& g) {
+void DblClick(ShellGame& g) {
     if (g.play.PressedButton == ButtonLeft && !g.shell.Paused) {
         AutoMoveToFoundation(g, g.play.DoubleClickX, g.play.DoubleClickY);
         FollowBoardWithFocus(g);
     }
 }
 
-void TriggerClick(Game& g, int x, int y) {
+void TriggerClick(ShellGame& g, int x, int y) {
     MouseDown(g, ButtonLeft, static_cast<float>(x), static_cast<float>(y));
 }
 

@@ -5,13 +5,13 @@
 
 namespace vesk {
 
-struct Game;
+struct ShellGame;
 
-void MouseDown(Game& g, int button, float x, float y);
-void MouseMove(Game& g, int buttons, float x, float y);
-void MouseUp(Game& g, int button, float x, float y);
-void DblClick(Game& g);
+void MouseDown(ShellGame& g, int button, float x, float y);
+void MouseMove(ShellGame& g, int buttons, float x, float y);
+void MouseUp(ShellGame& g, int button, float x, float y);
+void DblClick(ShellGame& g);
 // Runs the left-press logic at (x, y), as a left press of the window there would.
-void TriggerClick(Game& g, int x, int y);
+void TriggerClick(ShellGame& g, int x, int y);
 
 }  // namespace vesk

@@ -1,11 +1,9 @@
 #include "sound/clips.h"
 
-#include "game.h"
-
 namespace vesk {
 
-void PlaySoundClip(Game& g, const Clip& clip) {
-    if (g.settings.PlaySounds) g.tk.PlaySound(clip, SoundMode::Async);
+void PlaySoundClip(Toolkit& tk, const SoundState& sound, const Clip& clip) {
+    if (sound.PlaySounds) tk.PlaySound(clip, SoundMode::Async);
 }
 
 }  // namespace vesk

@@ -191,8 +191,8 @@ TEST_F(LayoutDialogTest, OpeningSelectsAndPreviewsTheStoredChoices) {
     EXPECT_EQ(seen.preview.Height, PreviewHeight);
     EXPECT_TRUE(PreviewShowsBackground(seen.preview, 2));
     EXPECT_TRUE(PreviewShowsCards(seen.preview, 1, 2));
-    EXPECT_EQ(g.settings.FrontStyle, 2);  // lent to the painter, then put back
-    EXPECT_EQ(g.settings.BackStyle, 1);
+    EXPECT_EQ(g.render.Styles.FrontStyle, 2);  // lent to the painter, then put back
+    EXPECT_EQ(g.render.Styles.BackStyle, 1);
 }
 
 TEST_F(LayoutDialogTest, ChoosingAStyleRepaintsOnlyItsCardAndDecodesNothing) {
@@ -213,8 +213,8 @@ TEST_F(LayoutDialogTest, ChoosingAStyleRepaintsOnlyItsCardAndDecodesNothing) {
                   (std::vector<int>{kBackX, kCardY, kBackX + 63, kCardY + 103}));
         EXPECT_TRUE(PreviewShowsCards(d.Preview, 2, 3));
         EXPECT_EQ(tk.decoded.size(), decodes);
-        EXPECT_EQ(g.settings.FrontStyle, 0);
-        EXPECT_EQ(g.settings.BackStyle, 0);
+        EXPECT_EQ(g.render.Styles.FrontStyle, 0);
+        EXPECT_EQ(g.render.Styles.BackStyle, 0);
         EXPECT_EQ(Board(), board);
 
         LayoutListClick(d, LayoutList::Background, 1);
@@ -242,8 +242,8 @@ TEST_F(LayoutDialogTest, OkAppliesTheChoiceToTheBoardAtOnceAndSavesNothing) {
         LayoutOkClick(d);
         EXPECT_TRUE(d.Unloaded);
     });
-    EXPECT_EQ(g.settings.FrontStyle, 4);
-    EXPECT_EQ(g.settings.BackStyle, 2);
+    EXPECT_EQ(g.render.Styles.FrontStyle, 4);
+    EXPECT_EQ(g.render.Styles.BackStyle, 2);
     EXPECT_EQ(g.settings.BackgroundIndex, 2);
     Surface background = MakeSurface(kBgWidth + 10, 10);
     TileBlt(background, 0, 0, background.Width, background.Height, g.render.BackgroundSurface.DC);
@@ -296,8 +296,8 @@ TEST_F(LayoutDialogTest, CancelOrCloseAfterTryingSeveralStylesChangesNothing) {
             if (!close) LayoutCancelClick(d);  // else the fake closes it with the close button
         };
         MenuClick(game, mnuOptionsLayout);
-        EXPECT_EQ(game.settings.FrontStyle, 1);
-        EXPECT_EQ(game.settings.BackStyle, 0);
+        EXPECT_EQ(game.render.Styles.FrontStyle, 1);
+        EXPECT_EQ(game.render.Styles.BackStyle, 0);
         EXPECT_EQ(game.settings.BackgroundIndex, 0);
         EXPECT_EQ(game.render.BoardSurface.DC.Pixels, board);
         EXPECT_EQ(tk.Screen().Pixels, shown);
@@ -321,7 +321,7 @@ TEST_F(LayoutDialogTest, AStoredBackgroundBeyondAGapIsKeptWithNoItemSelected) {
     EXPECT_EQ(seen.bg.Items.size(), 2u);
     EXPECT_EQ(seen.bg.Selected, -1);
     EXPECT_EQ(g.settings.BackgroundIndex, 3);
-    EXPECT_EQ(g.settings.FrontStyle, 1);
+    EXPECT_EQ(g.render.Styles.FrontStyle, 1);
     EXPECT_EQ(g.render.BackgroundSurface.DC.At(1, 2), BgPixel(4, 1, 2));
 
     // Choosing a listed background still works.
@@ -344,8 +344,8 @@ TEST_F(LayoutDialogTest, WithoutSheetsOrBackgroundsTheListsAreEmptyAndOkStillWor
     EXPECT_TRUE(seen.bg.Items.empty());
     EXPECT_EQ(seen.bg.Selected, -1);
     EXPECT_TRUE(PreviewShowsBackground(seen.preview, 0));
-    EXPECT_EQ(g.settings.FrontStyle, 0);  // an empty list keeps the stored choice
-    EXPECT_EQ(g.settings.BackStyle, 0);
+    EXPECT_EQ(g.render.Styles.FrontStyle, 0);  // an empty list keeps the stored choice
+    EXPECT_EQ(g.render.Styles.BackStyle, 0);
     EXPECT_EQ(g.settings.BackgroundIndex, 0);
     EXPECT_TRUE(tk.messageBoxes.empty());
 }

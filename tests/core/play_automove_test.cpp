@@ -125,7 +125,7 @@ TEST_F(AutoMoveTest, PointsThatMoveNothing) {
          FoundationLeft + 5, kWasteY, true},
         {"waste fan beyond the zone",
          [](AutoMoveTest& t) {
-             t.g.settings.DrawCount = 3;
+             t.g.model.DrawCount = 3;
              t.SetPile(WastePile, {CardOf(5, 1), CardOf(6, 1), CardOf(1, 0)});
          },
          wasteFanRight, kWasteY, true},
@@ -141,7 +141,7 @@ TEST_F(AutoMoveTest, PointsThatMoveNothing) {
         for (bool claimComplete : {false, true}) {
             ClearPiles();
             g.play = PlayState{};
-            g.settings.DrawCount = 1;
+            g.model.DrawCount = 1;
             c.setup(*this);
             if (claimComplete) {
                 for (int f = FirstFoundation; f <= LastFoundation; ++f) pile(f).Count = RankCount;
@@ -165,7 +165,7 @@ TEST_F(AutoMoveTest, PointsThatMoveNothing) {
 }
 
 TEST_F(AutoMoveTest, DoubleClickOnTheDrawThreeFanSendsItsTopCardUp) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     SetPile(WastePile, {CardOf(7, 3), CardOf(8, 3), CardOf(9, 3), CardOf(5, 1), CardOf(1, 0)});
     Repaint();
     const int topCardLeft = WasteLeft + 2 * WasteFanStep;  // 64 px of it lie past the zone's start
@@ -184,7 +184,7 @@ TEST_F(AutoMoveTest, DoubleClickOnTheDrawThreeFanSendsItsTopCardUp) {
 
 TEST_F(AutoMoveTest, RightClickOnTheFanPaintsItAsThePressTestSeesIt) {
     // No lift from the waste came before, so nothing marks a waste card as held.
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     g.play.DragKind = DragKindTableau;
     SetPile(WastePile, {CardOf(7, 3), CardOf(8, 3), CardOf(9, 3), CardOf(5, 1), CardOf(1, 0)});
     Repaint();

@@ -170,21 +170,21 @@ TEST_F(DragTest, GlideEndsOnTheSourcePlaceAndRestoresBoardAndPile) {
          110, 40, 100, 30, kAnyFanCount},
         {"waste, fresh fan",
          [&](PlayTable& t) {
-             t.g.settings.DrawCount = 3;
+             t.g.model.DrawCount = 3;
              t.SetPile(WastePile, {w1, w2, w3, w4});
              t.Repaint();
          },
          140, 40, 130, 30, 0},
         {"waste, fan of two",
          [&](PlayTable& t) {
-             t.g.settings.DrawCount = 3;
+             t.g.model.DrawCount = 3;
              t.SetPile(WastePile, {w1, w2});
              t.Repaint();
          },
          120, 40, 115, 30, 0},
         {"waste, fan after one take",
          [&](PlayTable& t) {
-             t.g.settings.DrawCount = 3;
+             t.g.model.DrawCount = 3;
              t.SetPile(WastePile, {w1, w2, w3, CardOf(10, 3), CardOf(11, 1), queen});
              t.SetPile(1, {CardOf(13, 0)});
              t.Repaint();

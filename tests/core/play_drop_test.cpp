@@ -181,7 +181,7 @@ TEST_F(DropTest, RunReleasedOverAFoundationGlidesBack) {
 }
 
 TEST_F(DropTest, LastFanCardOnAFoundationShowsTheNextCardsAtOnce) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     const uint8_t a = CardOf(5, 1), b = CardOf(6, 1), c = CardOf(7, 1);
     SetPile(WastePile, {a, b, c});
     g.model.WasteTaken = 3;

@@ -98,7 +98,7 @@ TEST_F(PointerTest, PressOnBareBoardDragsTheWindowAndReleaseLeavesTheBoard) {
 // After a card was taken from a draw-three fan, a window drag's release must not repaint the
 // fan differently from where the press test looks for its top card.
 TEST_F(PointerTest, WindowDragAfterAFanTakeLeavesTheFanAsShown) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     SetPile(WastePile, {CardOf(1, 1), CardOf(2, 1), CardOf(10, 1), CardOf(8, 1)});
     Repaint();
     Press(WasteLeft + 30 + 5, kStockY);  // the top card: a black eight onto the red nine
@@ -175,7 +175,7 @@ TEST_F(PointerTest, DoubleClickAfterAWindowDragDoesNothing) {
 // The first click leaves the double-click's point at the card's own left edge, so a double-click on
 // the right part of the fan's top card still finds the waste.
 TEST_F(PointerTest, DoubleClickOnTheFanTopCardSendsItUp) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     SetPile(WastePile, {CardOf(5, 1), CardOf(6, 1), CardOf(1, 0)});
     Repaint();
     const int x = WasteLeft + 30 + 60;

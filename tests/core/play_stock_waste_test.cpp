@@ -21,7 +21,7 @@ struct StockWasteTest : ::testing::Test, PlayTable {
 };
 
 TEST_F(StockWasteTest, DrawThreeEmptiesTwentyFourCardsInEightPressesThirdCardOnTop) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     ASSERT_EQ(pile(StockPile).Count, 24);
     const std::vector<uint8_t> stock = CardsOf(StockPile);
     for (int press = 1; press <= 8; ++press) {
@@ -44,7 +44,7 @@ TEST_F(StockWasteTest, DrawThreeEmptiesTwentyFourCardsInEightPressesThirdCardOnT
 }
 
 TEST_F(StockWasteTest, DrawThreeWithTwoLeftMovesThemInStockOrder) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     SetPile(StockPile, {7, 8});
     SetPile(WastePile, {9});
     g.model.WasteTaken = 1;
@@ -100,7 +100,7 @@ TEST_F(StockWasteTest, EmptyWastePressAreaNeitherLiftsNorDragsTheWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "draw " << int(c.draw) << " x " << c.x);
         PlayTable t;
-        t.g.settings.DrawCount = c.draw;
+        t.g.model.DrawCount = c.draw;
         t.SetPile(StockPile, {1});
         t.SetPile(WastePile, {});
         t.Press(c.x, kStockY);
@@ -127,7 +127,7 @@ TEST_F(StockWasteTest, DrawOneLiftsTheWasteTopWithItsGrabOffset) {
 // Takes the three cards of a fresh fan one by one onto column 1. The press area follows the
 // fan 15 pixels left per take, and after the third drop returns to slot 2 over the next cards.
 TEST_F(StockWasteTest, FanPressAreaFollowsTakesAndResetsAfterTheThirdDrop) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     ClearPiles();
     const uint8_t a = CardOf(1, 0), b = CardOf(2, 0), c = CardOf(3, 0);
     const uint8_t ten = CardOf(10, 3), jack = CardOf(11, 1), queen = CardOf(12, 2);

@@ -219,7 +219,7 @@ TEST_F(UndoTest, RecordThatNoLongerFitsThePilesIsIgnored) {
 // Draw three: two cards of a fan went to columns, the second comes back. The fan is then shown
 // whole, and a press on its shown top card lifts it.
 TEST_F(UndoTest, CardBackOnTheWastePressesWhereItIsShown) {
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     const Cards waste = {CardOf(4, 3),  CardOf(9, 3),  CardOf(10, 3),
                          CardOf(11, 3), CardOf(12, 1), CardOf(13, 1)};
     SetPile(WastePile, {CardOf(4, 3), CardOf(9, 3), CardOf(10, 3), CardOf(11, 3), CardOf(12, 1),

@@ -85,7 +85,7 @@ TEST_F(WinTest, NoEndsTheProgramAfterSavingTheSettings) {
 }
 
 TEST_F(WinTest, WithSoundsOffNothingIsPlayedOrStopped) {
-    g.settings.PlaySounds = false;
+    g.sound.PlaySounds = false;
     tk.tickStep = kPastTheLimit;
     SendLastCardUp();
     EXPECT_TRUE(tk.sounds.empty());

@@ -28,7 +28,7 @@ struct RenderBoardTest : ::testing::Test {
     bool IsBackground(int x, int y) { return At(x, y) == SheetPixel(Sheet::Background, x, y); }
     // A whole face card of this suit and rank at (x, y): its index and two face corners.
     bool FaceAt(int x, int y, int suit, int rank) {
-        const int row = g.settings.FrontStyle * CardHeight;
+        const int row = g.render.Styles.FrontStyle * CardHeight;
         return At(x + 6, y + 6) ==
                    SheetPixel(Sheet::Index, (rank - 1) * 10 + 2, (suit / 2) * 40 + 2) &&
                At(x, y) == SheetPixel(Sheet::Fronts, 0, row) &&
@@ -36,7 +36,7 @@ struct RenderBoardTest : ::testing::Test {
     }
     // A cell of the back sheet, x cellX.., shown in the rows y..y+rows-1 from x to x + width - 1.
     bool BackCellAt(int x, int y, int cellX, int width, int rows = CardHeight) {
-        const int row = g.settings.BackStyle * CardHeight;
+        const int row = g.render.Styles.BackStyle * CardHeight;
         return At(x, y) == SheetPixel(Sheet::Backs, cellX, row) &&
                At(x + width - 1, y + rows - 1) ==
                    SheetPixel(Sheet::Backs, cellX + width - 1, row + rows - 1);
@@ -44,7 +44,7 @@ struct RenderBoardTest : ::testing::Test {
 };
 
 TEST_F(RenderBoardTest, ColumnOfOneDownAndThreeUpShowsABackThenFannedFaces) {
-    g.settings.BackStyle = 1;
+    g.render.Styles.BackStyle = 1;
     rig.SetPile(3, {CardIndex(0, 9), CardIndex(1, 8), CardIndex(2, 7), CardIndex(3, 6)}, 1);
     PaintColumn(g, 3, rig.Board());
     const int x = P(3).X, y = P(3).Y;
@@ -85,7 +85,7 @@ TEST_F(RenderBoardTest, EmptyFoundationsShowTheirOwnPlaceholderAndFullOnesTheirT
 
 TEST_F(RenderBoardTest, StockShowsABackWithAnEdgePerTenCardsOrTheEmptyCell) {
     const Pile& s = P(StockPile);
-    g.settings.BackStyle = 2;
+    g.render.Styles.BackStyle = 2;
     rig.SetPileRun(StockPile, 1, 24);
     PaintStockAndWaste(g, rig.Board());
     EXPECT_TRUE(BackCellAt(s.X, s.Y, 0, CardWidth));
@@ -106,7 +106,7 @@ TEST_F(RenderBoardTest, DrawOneWasteShowsItsTopCardWithAnEdgePerTenCards) {
         int strips;
     };
     const Pile& w = P(WastePile);
-    g.settings.FrontStyle = 2;
+    g.render.Styles.FrontStyle = 2;
     for (const Case& c : {Case{23, 2}, Case{9, 0}, Case{10, 1}}) {
         rig.SetPileRun(WastePile, 1, c.count);
         PaintStockAndWaste(g, rig.Board());
@@ -140,7 +140,7 @@ TEST_F(RenderBoardTest, DrawThreeWasteFansItsLastCards) {
         {"taken but nothing held", 7, 2, 0, 0, 7},
         {"one taken, nothing held", 6, 1, 0, 0, 5},
     };
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     const Pile& w = P(WastePile);
     for (const Case& c : cases) {
         rig.Board().Fill(RenderRig::kStale);

@@ -27,7 +27,7 @@ struct RenderCardTest : ::testing::Test {
     }
     uint32_t At(int dx, int dy) const { return target.At(kX + dx, kY + dy); }
     uint32_t Face(int dx, int dy) const {
-        return SheetPixel(Sheet::Fronts, dx, rig.g.settings.FrontStyle * CardHeight + dy);
+        return SheetPixel(Sheet::Fronts, dx, rig.g.render.Styles.FrontStyle * CardHeight + dy);
     }
     // Every pixel of the target outside the card is untouched.
     void ExpectOnlyCardAreaDrawn() const {
@@ -47,12 +47,12 @@ TEST_F(RenderCardTest, BackAndEmptyStockCellComeFromTheBackStyleRow) {
         uint8_t face;
         int cellX;
     };
-    rig.g.settings.BackStyle = 2;
+    rig.g.render.Styles.BackStyle = 2;
     for (const Case& c : {Case{FaceBack, 0}, Case{FaceEmptyStock, 64}}) {
         target.Fill(kUnder);
         Card card;
         card.Face = c.face;
-        PaintCard(rig.g, target, kX, kY, card);
+        PaintCard(rig.g, rig.g.render.Styles, target, kX, kY, card);
         for (int dy = 0; dy < CardHeight; ++dy)
             for (int dx = 0; dx < CardWidth; ++dx)
                 ASSERT_EQ(At(dx, dy), SheetPixel(Sheet::Backs, c.cellX + dx, 208 + dy))
@@ -65,15 +65,15 @@ TEST_F(RenderCardTest, OtherFaceValuesDrawNothing) {
     for (uint8_t face : {uint8_t{3}, uint8_t{255}}) {
         Card card = DeckCard(3, 13);
         card.Face = face;
-        PaintCard(rig.g, target, kX, kY, card);
+        PaintCard(rig.g, rig.g.render.Styles, target, kX, kY, card);
         EXPECT_EQ(At(0, 0), kUnder);
         EXPECT_EQ(At(32, 52), kUnder);
     }
 }
 
 TEST_F(RenderCardTest, KingOfSuitThreeTakesItsCourtPictureAndIndicesFromTheirCells) {
-    rig.g.settings.FrontStyle = 1;
-    PaintCard(rig.g, target, kX, kY, DeckCard(3, 13));
+    rig.g.render.Styles.FrontStyle = 1;
+    PaintCard(rig.g, rig.g.render.Styles, target, kX, kY, DeckCard(3, 13));
     // Face background in the corners, opaque court picture from x 80 at (12, 17).
     EXPECT_EQ(At(0, 0), Face(0, 0));
     EXPECT_EQ(At(63, 103), Face(63, 103));
@@ -98,7 +98,7 @@ TEST_F(RenderCardTest, KingOfSuitThreeTakesItsCourtPictureAndIndicesFromTheirCel
 }
 
 TEST_F(RenderCardTest, LowCardsHaveNoCourtPictureAndTheAceIndexComesFromXZero) {
-    PaintCard(rig.g, target, kX, kY, DeckCard(2, 1));
+    PaintCard(rig.g, rig.g.render.Styles, target, kX, kY, DeckCard(2, 1));
     EXPECT_EQ(At(12, 17), Face(12, 17));
     EXPECT_EQ(At(51, 86), Face(51, 86));
     EXPECT_EQ(At(6, 6), SheetPixel(Sheet::Index, 2, 42));
@@ -117,7 +117,7 @@ TEST_F(RenderCardTest, PipsEndAtTheFirstSlotWithoutAnOrientation) {
     card.Pips[1] = {35, 20, PipInverted};
     card.Pips[2] = {10, 40, 0};
     card.Pips[3] = {10, 60, PipUpright};
-    PaintCard(rig.g, target, kX, kY, card);
+    PaintCard(rig.g, rig.g.render.Styles, target, kX, kY, card);
     EXPECT_EQ(At(12, 22), SheetPixel(Sheet::Pips, 17, 2));
     EXPECT_EQ(At(11, 21), Face(11, 21));
     EXPECT_EQ(At(38, 23), SheetPixel(Sheet::Pips, 18, 18));
@@ -127,21 +127,21 @@ TEST_F(RenderCardTest, PipsEndAtTheFirstSlotWithoutAnOrientation) {
 
     card.Pips[0].Orientation = 0;
     target.Fill(kUnder);
-    PaintCard(rig.g, target, kX, kY, card);
+    PaintCard(rig.g, rig.g.render.Styles, target, kX, kY, card);
     EXPECT_EQ(At(12, 22), Face(12, 22));
     EXPECT_EQ(At(38, 23), Face(38, 23));
 }
 
 TEST_F(RenderCardTest, CardsPartlyOutsideTheTargetAreClipped) {
-    rig.g.settings.BackStyle = 1;
+    rig.g.render.Styles.BackStyle = 1;
     Card back;
     back.Face = FaceBack;
-    PaintCard(rig.g, target, -10, -20, back);
+    PaintCard(rig.g, rig.g.render.Styles, target, -10, -20, back);
     EXPECT_EQ(target.At(0, 0), SheetPixel(Sheet::Backs, 10, 104 + 20));
     EXPECT_EQ(target.At(53, 83), SheetPixel(Sheet::Backs, 63, 104 + 103));
     EXPECT_EQ(target.At(54, 0), kUnder);
 
-    PaintCard(rig.g, target, 100, 120, DeckCard(0, 12));
+    PaintCard(rig.g, rig.g.render.Styles, target, 100, 120, DeckCard(0, 12));
     EXPECT_EQ(target.At(119, 139), SheetPixel(Sheet::Court, 47, 2));  // the queen's court picture
 }
 

@@ -180,7 +180,7 @@ struct ScaledCardTest : ::testing::Test {
         card.Face = FaceUp;
         return card;
     }
-    void Paint(const Card& card) { PaintCard(rig.g, target, kX, kY, card); }
+    void Paint(const Card& card) { PaintCard(rig.g, rig.g.render.Styles, target, kX, kY, card); }
 
     // Expects the block of the card's board pixel (dx, dy) to show, device pixel by device pixel,
     // the block of board pixel (sx, sy) of a partner.
@@ -212,7 +212,7 @@ struct ScaledCardTest : ::testing::Test {
 };
 
 TEST_F(ScaledCardTest, AKingComesFromThePartnersAtItsBoardPlaces) {
-    rig.g.settings.FrontStyle = 1;
+    rig.g.render.Styles.FrontStyle = 1;
     Paint(DeckCard(3, 13));
     const int face = CardHeight;  // front style 1's row
     ExpectBlock(0, 0, Sheet::Fronts, 0, face);

@@ -135,7 +135,7 @@ TEST_F(RenderPictureTest, UndecodableFileAnsweredNoCleansUpAndEnds) {
     AddUndecodable(tk, 0, "/data/bad.bmp");
     tk.answers.push_back(MsgResult::No);
     g.shell.SettingsSection = "tester";
-    g.settings.FrontStyle = 3;
+    g.render.Styles.FrontStyle = 3;
     Picture p;
     p.Path = "/data/bad.bmp";
     EXPECT_THROW(LoadImageFile(g, p), ProgramEnded);

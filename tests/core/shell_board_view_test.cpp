@@ -46,7 +46,7 @@ TEST_F(BoardViewTest, ThePilesInReadingOrderWithWhatAPlayerSees) {
     EXPECT_TRUE(PileOf(view, WastePile).Cards.empty());
 
     // Draw three: the fan's cards, the top one whole.
-    g.settings.DrawCount = DrawThreeCount;
+    g.model.DrawCount = DrawThreeCount;
     KeyDown(g, KeyReturn);
     const BoardView fanned = DescribeBoard(g);
     const PileView& waste = PileOf(fanned, WastePile);

@@ -157,8 +157,8 @@ TEST_F(MenusTest, OpeningOptionsChecksExactlyTheCurrentChoices) {
         SCOPED_TRACE(c.language);
         g.settings.MoveSoundIndex = c.move;
         g.settings.GoalSoundIndex = c.goal;
-        g.settings.DrawCount = c.draw;
-        g.settings.PlaySounds = c.sounds;
+        g.model.DrawCount = c.draw;
+        g.sound.PlaySounds = c.sounds;
         g.settings.Language = c.language;
         g.play.AnimationDone = false;
         MenuClick(g, mnuTopOptions);
@@ -177,7 +177,7 @@ TEST_F(MenusTest, OpeningOptionsChecksExactlyTheCurrentChoices) {
 
 TEST_F(MenusTest, OptionsRefreshLetsEventsRunBetweenSoundAndRuleMarks) {
     g.sound.SoundCount = 1;
-    g.settings.DrawCount = 1;
+    g.model.DrawCount = 1;
     tk.onProcessEvents = [&] {
         // Sound marks are already set, rule marks not yet.
         EXPECT_TRUE(tk.menus.Find(mnuOptionsSoundsDefsndSnd, 0)->Checked);
@@ -204,10 +204,10 @@ TEST_F(MenusTest, OpeningAMenuEndsAnAnimationAndFileShowsUndoState) {
 TEST_F(MenusTest, DrawRuleChangesAtOnceAndKeepsWasteTaken) {
     g.model.WasteTaken = 2;
     MenuClick(g, mnuOptionsRulesDrawThree);
-    EXPECT_EQ(g.settings.DrawCount, 3);
+    EXPECT_EQ(g.model.DrawCount, 3);
     EXPECT_EQ(g.model.WasteTaken, 2);
     MenuClick(g, mnuOptionsRulesDrawOne);
-    EXPECT_EQ(g.settings.DrawCount, 1);
+    EXPECT_EQ(g.model.DrawCount, 1);
 }
 
 TEST_F(MenusTest, HelpIndexOpensHelp) {

@@ -13,29 +13,42 @@ using test::FakeToolkit;
 
 class SettingsTest : public test::ShellFixture {};
 
+// The nine settings in the order they are saved, from the layers that keep them.
+using NineSettings =
+    std::tuple<int16_t, int16_t, int16_t, uint8_t, int16_t, int16_t, std::string, bool, bool>;
+NineSettings SettingsOf(const Game& g) {
+    const Settings& s = g.settings;
+    return {g.render.Styles.FrontStyle,
+            g.render.Styles.BackStyle,
+            s.BackgroundIndex,
+            g.model.DrawCount,
+            s.MoveSoundIndex,
+            s.GoalSoundIndex,
+            s.Language,
+            g.sound.PlaySounds,
+            s.DebugMode};
+}
+void SetSettings(Game& g, const NineSettings& nine) {
+    Settings& s = g.settings;
+    std::tie(g.render.Styles.FrontStyle, g.render.Styles.BackStyle, s.BackgroundIndex,
+             g.model.DrawCount, s.MoveSoundIndex, s.GoalSoundIndex, s.Language, g.sound.PlaySounds,
+             s.DebugMode) = nine;
+}
+
 TEST_F(SettingsTest, MissingKeysGiveTheFirstRunDefaults) {
     LoadSettings(g);
-    const Settings& s = g.settings;
-    EXPECT_EQ(s.FrontStyle, 0);
-    EXPECT_EQ(s.BackStyle, 0);
-    EXPECT_EQ(s.BackgroundIndex, 0);
-    EXPECT_EQ(s.DrawCount, 1);
-    EXPECT_EQ(s.MoveSoundIndex, 0);
-    EXPECT_EQ(s.GoalSoundIndex, 1);
-    EXPECT_EQ(s.Language, "EN");
-    EXPECT_TRUE(s.PlaySounds);
-    EXPECT_FALSE(s.DebugMode);
+    EXPECT_EQ(SettingsOf(g), NineSettings(0, 0, 0, 1, 0, 1, "EN", true, false));
     EXPECT_FALSE(tk.menus.Find(mnuTopDebug)->Visible);
     EXPECT_EQ(tk.settingsWrites, 0);
 }
 
 TEST_F(SettingsTest, ReadingRules) {
-    using Field = std::function<int(const Settings&)>;
-    const Field draw = [](const Settings& s) { return s.DrawCount; };
-    const Field sounds = [](const Settings& s) { return s.PlaySounds ? 1 : 0; };
-    const Field debug = [](const Settings& s) { return s.DebugMode ? 1 : 0; };
-    const Field front = [](const Settings& s) { return s.FrontStyle; };
-    const Field goal = [](const Settings& s) { return s.GoalSoundIndex; };
+    using Field = std::function<int(const Game&)>;
+    const Field draw = [](const Game& g) { return g.model.DrawCount; };
+    const Field sounds = [](const Game& g) { return g.sound.PlaySounds ? 1 : 0; };
+    const Field debug = [](const Game& g) { return g.settings.DebugMode ? 1 : 0; };
+    const Field front = [](const Game& g) { return g.render.Styles.FrontStyle; };
+    const Field goal = [](const Game& g) { return g.settings.GoalSoundIndex; };
     const struct {
         const char* key;
         const char* stored;
@@ -70,7 +83,7 @@ TEST_F(SettingsTest, ReadingRules) {
         tk.settings.clear();
         StoreSetting(c.key, c.stored);
         LoadSettings(g);
-        EXPECT_EQ(c.field(g.settings), c.expected);
+        EXPECT_EQ(c.field(g), c.expected);
     }
 }
 
@@ -110,14 +123,14 @@ TEST_F(SettingsTest, ValidationBringsChoicesIntoRange) {
         {0, 0, -1, 0, 0, /**/ 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        g.settings.FrontStyle = c.front;
-        g.settings.BackStyle = c.back;
+        g.render.Styles.FrontStyle = c.front;
+        g.render.Styles.BackStyle = c.back;
         g.settings.BackgroundIndex = c.background;
         g.settings.MoveSoundIndex = c.move;
         g.settings.GoalSoundIndex = c.goal;
         ValidateSettings(g);
-        EXPECT_EQ(g.settings.FrontStyle, c.wantFront);
-        EXPECT_EQ(g.settings.BackStyle, c.wantBack);
+        EXPECT_EQ(g.render.Styles.FrontStyle, c.wantFront);
+        EXPECT_EQ(g.render.Styles.BackStyle, c.wantBack);
         EXPECT_EQ(g.settings.BackgroundIndex, c.wantBackground);
         EXPECT_EQ(g.settings.MoveSoundIndex, c.wantMove);
         EXPECT_EQ(g.settings.GoalSoundIndex, c.wantGoal);
@@ -146,7 +159,7 @@ TEST(SaveSettingsTest, WritesAllNineKeysInOrder) {
     RecordingToolkit tk;
     Game g{tk};
     g.shell.SettingsSection = "$Default$";
-    g.settings = {2, 1, 4, 3, 5, 0, "NO", false, true};
+    SetSettings(g, {2, 1, 4, 3, 5, 0, "NO", false, true});
     SaveSettings(g);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"VeskSol/$Default$/Front", "2"},        {"VeskSol/$Default$/Deck", "1"},
@@ -157,9 +170,9 @@ TEST(SaveSettingsTest, WritesAllNineKeysInOrder) {
     };
     EXPECT_EQ(tk.writes, expected);
 
-    g.settings.PlaySounds = true;
+    g.sound.PlaySounds = true;
     g.settings.DebugMode = false;
-    g.settings.FrontStyle = -1;
+    g.render.Styles.FrontStyle = -1;
     SaveSettings(g);
     EXPECT_EQ(tk.settings["VeskSol/$Default$/PlaySounds"], "1");
     EXPECT_EQ(tk.settings["VeskSol/$Default$/Version"], "Release");
@@ -167,16 +180,12 @@ TEST(SaveSettingsTest, WritesAllNineKeysInOrder) {
 }
 
 TEST_F(SettingsTest, SavedSettingsReadBackUnchanged) {
-    g.settings = {2, 1, 4, 3, 5, 0, "DE", false, true};
+    SetSettings(g, {2, 1, 4, 3, 5, 0, "DE", false, true});
     SaveSettings(g);
     Game other{tk};
     other.shell.SettingsSection = test::kTestSection;
     LoadSettings(other);
-    const Settings& s = other.settings;
-    EXPECT_EQ(std::tie(s.FrontStyle, s.BackStyle, s.BackgroundIndex, s.DrawCount, s.MoveSoundIndex,
-                       s.GoalSoundIndex, s.Language, s.PlaySounds, s.DebugMode),
-              std::make_tuple(int16_t{2}, int16_t{1}, int16_t{4}, uint8_t{3}, int16_t{5},
-                              int16_t{0}, std::string("DE"), false, true));
+    EXPECT_EQ(SettingsOf(other), NineSettings(2, 1, 4, 3, 5, 0, "DE", false, true));
 }
 
 TEST_F(SettingsTest, ResetSettingsTilesTheFirstBackgroundAndIsSavedAtShutdown) {
@@ -184,15 +193,15 @@ TEST_F(SettingsTest, ResetSettingsTilesTheFirstBackgroundAndIsSavedAtShutdown) {
     tk.pictures["/opt/vesk/BG/BG1.JPG"] = FakeToolkit::SolidPicture(8, 8, kFirstBackground);
     g.render.BoardWidth = 16;
     g.render.BoardHeight = 16;
-    g.settings.FrontStyle = 2;
-    g.settings.BackStyle = 1;
+    g.render.Styles.FrontStyle = 2;
+    g.render.Styles.BackStyle = 1;
     g.settings.BackgroundIndex = 3;
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
 
     ResetSettingsCommand(g);
     EXPECT_EQ(g.render.BackgroundSurface.Width(), 8);
     EXPECT_EQ(g.render.BackgroundSurface.DC.At(7, 7), kFirstBackground);
-    EXPECT_EQ(g.settings.DrawCount, 3);
+    EXPECT_EQ(g.model.DrawCount, 3);
     EXPECT_EQ(tk.settingsWrites, 0);
 
     CleanUp(g);

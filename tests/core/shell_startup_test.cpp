@@ -129,7 +129,7 @@ TEST_F(StartupTest, AnEmptyUserNameSavesUnderTheDefaultSection) {
 TEST_F(StartupTest, ClosingTheWindowFreesEverythingStopsSoundAndSaves) {
     AddStartupSounds();
     ASSERT_TRUE(Main(g));
-    g.settings.DrawCount = 3;
+    g.model.DrawCount = 3;
     EXPECT_THROW(Unload(g), ProgramEnded);
     EXPECT_EQ(tk.endCount, 1);
     EXPECT_EQ(tk.stopSoundCount, 1);

@@ -121,18 +121,18 @@ TEST_F(SoundClipsTest, ChoosingAVanishedFileEndsTheProgram) {
 
 TEST_F(SoundClipsTest, PlayingObeysThePlaySoundsSwitch) {
     const Clip clip = {1, 2, 3};
-    PlaySoundClip(g, clip);
+    PlaySoundClip(tk, g.sound, clip);
     ASSERT_EQ(tk.sounds.size(), 1u);
     EXPECT_EQ(tk.sounds[0].Clip, clip);
     EXPECT_EQ(tk.sounds[0].Mode, SoundMode::Async);
 
     MenuClick(g, mnuOptionsSoundsPlaysounds);
-    EXPECT_FALSE(g.settings.PlaySounds);
-    PlaySoundClip(g, clip);
+    EXPECT_FALSE(g.sound.PlaySounds);
+    PlaySoundClip(tk, g.sound, clip);
     EXPECT_EQ(tk.sounds.size(), 1u);
 
     MenuClick(g, mnuOptionsSoundsPlaysounds);
-    PlaySoundClip(g, clip);
+    PlaySoundClip(tk, g.sound, clip);
     EXPECT_EQ(tk.sounds.size(), 2u);
 }
 

@@ -313,7 +313,7 @@ class DamagedDataTest : public QObject {
         MakeDataDirectory("Win.wav", Bytes(CraftedWav(kOneHertz, 16384)));
         Replace("Win2.wav", Bytes(CraftedWav(kOneHertz, 16384)));
         QVERIFY(Start());
-        QVERIFY(g->settings.PlaySounds);
+        QVERIFY(g->sound.PlaySounds);
         // Win Game, as the debug menu gives it; a key ends the celebration a moment later.
         bool going = false;
         QTimer::singleShot(300, [&] {

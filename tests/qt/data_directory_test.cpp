@@ -241,7 +241,7 @@ class DataDirectoryTest : public QObject {
         // Backs and the empty stock are opaque copies of their cells.
         const Surface& backs = R(scale).BacksPicture.DC;
         for (const Card* card : {&g.model.BackCard, &g.model.EmptyStockCard}) {
-            PaintCard(g, painted, 0, 0, *card);
+            PaintCard(g, g.render.Styles, painted, 0, 0, *card);
             const int cellX = card == &g.model.BackCard ? 0 : EmptyStockCellLeft;
             for (int y = 0; y < painted.DeviceHeight(); ++y)
                 for (int x = 0; x < painted.DeviceWidth(); ++x)
@@ -255,7 +255,7 @@ class DataDirectoryTest : public QObject {
             card.Rank = static_cast<uint8_t>(rank);
             card.Suit = static_cast<uint8_t>(suit);
             card.Face = FaceUp;
-            PaintCard(g, painted, 0, 0, card);
+            PaintCard(g, g.render.Styles, painted, 0, 0, card);
             const int group = ColourOf(card);
             const Shape& index = shapes[2 * SuitCount + 2 * (group * RankCount + rank - 1)];
             ExpectShapeAt(scale, painted, card, index, IndexLeft, IndexTop);
@@ -312,8 +312,7 @@ class DataDirectoryTest : public QObject {
         // Non-zero choices, each with a picture of its own, stored as a player left them.
         const int front = 2, back = 3, background = 4;
         const QString file = settings.path() + "/VeskSol/VeskSol.ini";
-        const QString group =
-            QString::fromStdString(MakeSettingsSection(LoginName()));
+        const QString group = QString::fromStdString(MakeSettingsSection(LoginName()));
         {
             QSettings stored(file, QSettings::IniFormat);
             stored.setValue(group + "/Front", QString::number(front));
@@ -324,8 +323,8 @@ class DataDirectoryTest : public QObject {
         Game game(toolkit);
         toolkit.Attach(game);
         QVERIFY(Main(game));
-        QCOMPARE(int(game.settings.FrontStyle), front);
-        QCOMPARE(int(game.settings.BackStyle), back);
+        QCOMPARE(int(game.render.Styles.FrontStyle), front);
+        QCOMPARE(int(game.render.Styles.BackStyle), back);
         QCOMPARE(int(game.settings.BackgroundIndex), background);
 
         // The board shows them: a face-up card, a face-down one, and the bare board, each at

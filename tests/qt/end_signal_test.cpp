@@ -110,7 +110,7 @@ class EndSignalTest : public QObject {
         // The sound player, loaded with the first sound, leaves the signal to the game.
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
-        PlaySoundClip(g(), g().sound.MoveSound);
+        PlaySoundClip(g().tk, g().sound, g().sound.MoveSound);
         QVERIFY(SDL_WasInit(SDL_INIT_AUDIO) != 0);  // the sound module started SDL's audio
         struct sigaction after {};
         sigaction(signal, nullptr, &after);
@@ -219,10 +219,8 @@ class EndSignalTest : public QObject {
         {
             // An earlier run's choice, and no other key: the end writes all of them.
             QSettings earlier(ini, QSettings::IniFormat);
-            earlier.setValue(
-                QString::fromStdString(MakeSettingsSection(LoginName())) +
-                    "/Draw",
-                "3");
+            earlier.setValue(QString::fromStdString(MakeSettingsSection(LoginName())) + "/Draw",
+                             "3");
         }
         QVERIFY(QDir().mkpath(dir.path() + "/home"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

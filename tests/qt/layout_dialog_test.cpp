@@ -164,8 +164,8 @@ class LayoutDialogTest : public QObject {
     void opensWithTheCurrentChoicesSelectedAndPreviewed() {
         const RenderState& r = g().render;
         QVERIFY(r.FrontStyleCount >= 3 && r.BackStyleCount >= 3);
-        g().settings.FrontStyle = 2;
-        g().settings.BackStyle = 1;
+        g().render.Styles.FrontStyle = 2;
+        g().render.Styles.BackStyle = 1;
         OpenLayout([&](LayoutWindow* d) {
             QCOMPARE(d->List(LayoutList::Front)->count(), int(r.FrontStyleCount));
             QCOMPARE(d->List(LayoutList::Back)->count(), int(r.BackStyleCount));
@@ -182,7 +182,7 @@ class LayoutDialogTest : public QObject {
             QCOMPARE(d->List(LayoutList::Front)->currentRow(), 0);
             QCOMPARE(PreviewPixel(d, kKingX + 1, kCardY + 30), SheetColour(r.FrontsPicture, 1, 30));
         });
-        QCOMPARE(int(g().settings.FrontStyle), 2);  // cancelled
+        QCOMPARE(int(g().render.Styles.FrontStyle), 2);  // cancelled
     }
 
     void aStoredBackgroundWithNoItemStaysUnselectedWhenTheListTakesFocus() {
@@ -201,7 +201,7 @@ class LayoutDialogTest : public QObject {
     void anotherBackWithOkShowsOnTheStockAtOnceAndSurvivesARestart() {
         const Pile& stock = g().model.Piles[StockPile];
         const QPoint spot(stock.X + 20, stock.Y + 30);
-        QCOMPARE(int(g().settings.BackStyle), 0);
+        QCOMPARE(int(g().render.Styles.BackStyle), 0);
         QCOMPARE(QColor(game->ScreenBoard().pixel(spot)),
                  SheetColour(g().render.BacksPicture, 20, 30));
 
@@ -210,7 +210,7 @@ class LayoutDialogTest : public QObject {
             QTest::mouseClick(d->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
-        QCOMPARE(int(g().settings.BackStyle), 2);
+        QCOMPARE(int(g().render.Styles.BackStyle), 2);
         QCOMPARE(QColor(game->ScreenBoard().pixel(spot)),
                  SheetColour(g().render.BacksPicture, 20, 2 * CardHeight + 30));
         QVERIFY(!QFile::exists(game->IniFile()));  // saved only at shutdown
@@ -218,7 +218,7 @@ class LayoutDialogTest : public QObject {
         game->Find<QAction>(mnuFileExit)->trigger();
         QCOMPARE(game->programEnds, 1);
         Restart();
-        QCOMPARE(int(g().settings.BackStyle), 2);
+        QCOMPARE(int(g().render.Styles.BackStyle), 2);
         QCOMPARE(QColor(game->ScreenBoard().pixel(spot)),
                  SheetColour(g().render.BacksPicture, 20, 2 * CardHeight + 30));
     }
@@ -245,8 +245,8 @@ class LayoutDialogTest : public QObject {
                 }
                 QVERIFY(!d->isVisible());
             });
-            QCOMPARE(int(g().settings.FrontStyle), 1);
-            QCOMPARE(int(g().settings.BackStyle), 2);
+            QCOMPARE(int(g().render.Styles.FrontStyle), 1);
+            QCOMPARE(int(g().render.Styles.BackStyle), 2);
             QCOMPARE(int(g().settings.BackgroundIndex), 0);
             QCOMPARE(game->ScreenBoard(), board);
             game->board()->repaint();  // and nothing changed underneath either

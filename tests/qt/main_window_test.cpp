@@ -254,7 +254,7 @@ class MainWindowTest : public QObject, public test::QtGame {
         Find<QAction>(mnuOptionsLanguageEnglish)->trigger();
         QVERIFY(Find<QAction>(mnuOptionsLanguageEnglish)->isChecked());
         Find<QAction>(mnuOptionsRulesDrawThree)->trigger();
-        QCOMPARE(int(g->settings.DrawCount), 3);
+        QCOMPARE(int(g->model.DrawCount), 3);
         QVERIFY(!Find<QAction>(mnuOptionsRulesDrawThree)->isChecked());
         OpenTopMenu(mnuTopOptions);
         QVERIFY(Find<QAction>(mnuOptionsRulesDrawThree)->isChecked());
@@ -521,8 +521,7 @@ class MainWindowTest : public QObject, public test::QtGame {
         QCOMPARE(programEnds, 1);
         QVERIFY(QFile::exists(IniFile()));
         QSettings stored(IniFile(), QSettings::IniFormat);  // the desktop's own reader agrees
-        const QString group =
-            QString::fromStdString(MakeSettingsSection(LoginName()));
+        const QString group = QString::fromStdString(MakeSettingsSection(LoginName()));
         QCOMPARE(stored.value(group + "/Language").toString(), QString("NO"));
         QCOMPARE(stored.value(group + "/Draw").toString(), QString("1"));
     }
@@ -536,7 +535,7 @@ class MainWindowTest : public QObject, public test::QtGame {
     void trueDoubleClickOnStockDrawsTwice() {
         // The second press of a double-click arrives only as DblClick, which draws again
         // through the stock; a second MouseDown would have drawn a third card.
-        QCOMPARE(int(g->settings.DrawCount), 1);
+        QCOMPARE(int(g->model.DrawCount), 1);
         const Pile& stock = g->model.Piles[StockPile];
         const Pile& waste = g->model.Piles[WastePile];
         const int stockBefore = stock.Count;
@@ -724,7 +723,7 @@ class MainWindowTest : public QObject, public test::QtGame {
                 cover(Find<QMenu>(menu));
             }
             QTest::keyClick(window, Qt::Key_Return);
-            QCOMPARE(int(g->settings.DrawCount), 3);
+            QCOMPARE(int(g->model.DrawCount), 3);
         } else {
             QtToolkit::messagePrompt = [&](QWidget* parent, const MessageRequest&) {
                 QDialog box(parent);

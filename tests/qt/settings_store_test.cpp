@@ -265,9 +265,9 @@ class SettingsStoreTest : public QObject {
         Game g(tk);
         g.shell.SettingsSection = kSection;
         LoadSettings(g);
-        QCOMPARE(int(g.settings.FrontStyle), front);
-        QCOMPARE(int(g.settings.BackStyle), back);
-        QCOMPARE(int(g.settings.DrawCount), draw);
+        QCOMPARE(int(g.render.Styles.FrontStyle), front);
+        QCOMPARE(int(g.render.Styles.BackStyle), back);
+        QCOMPARE(int(g.model.DrawCount), draw);
         QCOMPARE(g.settings.Language, std::string("EN"));
 
         // The next save writes a whole, readable file.

@@ -70,7 +70,7 @@ struct PlayTable {
         MakeSheets();
         g.sound.MoveSound = {'m', 'o', 'v', 'e'};
         g.sound.GoalSound = {'g', 'o', 'a', 'l'};
-        g.settings.PlaySounds = true;
+        g.sound.PlaySounds = true;
         BuildDeck(g.model);
         DealCards(g.model, g.model.Piles);
         Repaint();

@@ -22,6 +22,7 @@
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/paint.h"
+#include "shell/picture_loading.h"
 #include "shell/sound_files.h"
 #include "shell/status.h"
 #include "shell/strings.h"

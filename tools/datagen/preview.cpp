@@ -89,15 +89,15 @@ int CellAt(int index, int cellSize) {
 void SaveCards(Game& g, int firstRank, int lastRank, const QDir& out, const QString& name) {
     Surface sheet = SheetOf(g, lastRank - firstRank + 1, SuitCount, CardWidth, CardHeight, kGap);
     for (int suit = 0; suit < SuitCount; ++suit) {
-        g.settings.FrontStyle =
+        g.render.Styles.FrontStyle =
             static_cast<int16_t>(suit % std::max<int>(1, g.render.FrontStyleCount));
         for (int rank = firstRank; rank <= lastRank; ++rank) {
             Card card = g.model.RankTemplates[rank];
             card.Suit = static_cast<uint8_t>(suit);
             card.Rank = static_cast<uint8_t>(rank);
             card.Face = FaceUp;
-            PaintCard(g, sheet, CellAt(rank - firstRank, CardWidth), CellAt(suit, CardHeight),
-                      card);
+            PaintCard(g, g.render.Styles, sheet, CellAt(rank - firstRank, CardWidth),
+                      CellAt(suit, CardHeight), card);
         }
     }
     Save(sheet, 3, out, name);
@@ -107,9 +107,11 @@ void SaveCards(Game& g, int firstRank, int lastRank, const QDir& out, const QStr
 void SaveBacks(Game& g, const QDir& out) {
     Surface sheet = SheetOf(g, 2 * g.render.BackStyleCount, 1, CardWidth, CardHeight, kGap);
     for (int style = 0; style < g.render.BackStyleCount; ++style) {
-        g.settings.BackStyle = static_cast<int16_t>(style);
-        PaintCard(g, sheet, CellAt(2 * style, CardWidth), kSpacing, g.model.BackCard);
-        PaintCard(g, sheet, CellAt(2 * style + 1, CardWidth), kSpacing, g.model.EmptyStockCard);
+        g.render.Styles.BackStyle = static_cast<int16_t>(style);
+        PaintCard(g, g.render.Styles, sheet, CellAt(2 * style, CardWidth), kSpacing,
+                  g.model.BackCard);
+        PaintCard(g, g.render.Styles, sheet, CellAt(2 * style + 1, CardWidth), kSpacing,
+                  g.model.EmptyStockCard);
     }
     Save(sheet, 2, out, "backs.png");
 }
@@ -151,10 +153,11 @@ void SaveGlyphs(Game& g, const QDir& out) {
 void SaveTable(Game& g, int number, const QDir& out) {
     RenderState& r = g.render;
     g.settings.BackgroundIndex = static_cast<int16_t>(number - 1);
-    g.settings.FrontStyle =
+    g.render.Styles.FrontStyle =
         static_cast<int16_t>((number - 1) % std::max<int>(1, r.FrontStyleCount));
-    g.settings.BackStyle = static_cast<int16_t>((number - 1) % std::max<int>(1, r.BackStyleCount));
-    g.settings.DrawCount = DrawThreeCount;
+    g.render.Styles.BackStyle =
+        static_cast<int16_t>((number - 1) % std::max<int>(1, r.BackStyleCount));
+    g.model.DrawCount = DrawThreeCount;
     ReloadBackground(g);
     NewGame(g, DeckOrder::Shuffled);
     const Pile& stock = g.model.Piles[StockPile];

@@ -1,0 +1,77 @@
+#pragma once
+// The play layer's part of the game's state, and the game as play sees it.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/piles.h"
+#include "play/board_news.h"
+#include "render/render_state.h"
+#include "sound/clips.h"
+
+namespace vesk {
+
+struct UndoRecord {
+    uint8_t Count = 0;
+    uint8_t FromPile = 0;
+    uint8_t ToPile = 0;
+};
+
+// Where the keys play (play/keyboard_play.h): one pile and, in a column, one of its cards.
+struct BoardFocus {
+    uint8_t Pile = StockPile;
+    uint8_t Card = 0;         // in a column: the slot of the focused card; 0 for its top card
+    uint8_t ColumnBelow = 0;  // the column the focus last left upwards, which Down goes back to
+    bool Shown = false;       // the ring is shown: from the first key of keyboard play on, until
+                              // the next mouse press
+};
+
+struct PlayState {
+    // Drag state.
+    std::array<uint8_t, 13> DragCards{};  // bottom card first
+    uint8_t DragCount = 0;
+    uint8_t DragSource = 0;
+    uint8_t DragKind = 0;
+    bool Dragging = false;
+    // The point of the last left press.
+    int32_t PressX = 0, PressY = 0;
+    // The held cards' top-left corner where they were last drawn. A lift starts it at the press
+    // point, so the first draw also refreshes a card's area there.
+    int32_t DragX = 0, DragY = 0;
+    // Where a double-click acts: the point of its first press, or, when that click lifted cards,
+    // the corner they were last drawn at (their own place after a plain click).
+    int32_t DoubleClickX = 0, DoubleClickY = 0;
+    int32_t GrabDX = 0, GrabDY = 0;
+    uint8_t PressedButton = 0;
+    int32_t RightDownX = 0, RightDownY = 0;
+    // Buttons (as bits) pressed before the gesture they belonged to was ended: their releases
+    // do nothing. A new press of a button clears its bit.
+    uint8_t StaleButtons = 0;
+    bool AnimationDone = true;
+    // The one undoable move.
+    UndoRecord UndoMove;
+    bool UndoAvailable = false;
+    bool InWinCheck = false;
+    BoardFocus Focus;
+    // What happened on the board since a screen reader was last told, oldest first.
+    std::vector<BoardNews> News;
+};
+
+// The game as the play layer sees it: render's part, the held sounds and play's own state.
+struct PlayGame : RenderGame {
+    using RenderGame::RenderGame;
+
+    SoundState sound;
+    PlayState play;
+
+    // The program's end, which play reaches when the player declines a new game after a win:
+    // everything is released and the settings are saved (the shell's CleanUp), then the program
+    // ends at once. It is a layer above play that does this, so play only asks for it here; the
+    // whole game defines it (game.h).
+    [[noreturn]] virtual void CleanUpAndEnd() = 0;
+
+  protected:
+    ~PlayGame() = default;
+};
+
+}  // namespace vesk
