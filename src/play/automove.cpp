@@ -92,7 +92,7 @@ bool MoveFromWaste(PlayGame& g) {
 }  // namespace
 
 bool AutoMoveToFoundation(PlayGame& g, int x, int y) {
-    if (g.play.Dragging) return false;
+    if (Dragging(g.play)) return false;
 
     const ColumnHit hit = FindColumnHit(g, x, y);
     if (hit.Column != 0) return MoveFromColumn(g, hit);

@@ -110,7 +110,7 @@ void PutBackHeldCards(PlayGame& g) {
     }
     PaintPile(g, play.DragSource, g.render.BoardSurface.DC);
     play.DragCount = 0;
-    play.Dragging = false;
+    play.WindowDrag = false;
     PresentBoard(g);
 }
 
@@ -155,7 +155,7 @@ void EndGesture(PlayGame& g) {
     PlayState& play = g.play;
     if (play.DragCount > 0) PutBackHeldCards(g);
     play.DragCount = 0;
-    play.Dragging = false;
+    play.WindowDrag = false;
     play.PressedButton = 0;
     play.StaleButtons = ButtonLeft | ButtonRight | ButtonMiddle;
 }

@@ -9,7 +9,7 @@ namespace vesk {
 namespace {
 
 bool HoldingCards(const PlayState& play) {
-    return play.Dragging && play.DragCount > 0;
+    return play.DragCount > 0;
 }
 
 }  // namespace

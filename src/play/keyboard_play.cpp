@@ -108,7 +108,7 @@ void DropHeldOn(PlayGame& g, int pile) {
         ReleaseAt(g, corner.X, corner.Y);
         play.Focus.Card = 0;  // on the pile's new top card
     }
-    if (play.PressedButton == PressedByKeys && !play.Dragging) play.PressedButton = 0;
+    if (play.PressedButton == PressedByKeys && !Dragging(play)) play.PressedButton = 0;
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ BoardRect FocusArea(const PlayGame& g) {
 
 bool KeysHoldCards(const PlayGame& g) {
     const PlayState& play = g.play;
-    return play.PressedButton == PressedByKeys && play.Dragging && play.DragCount > 0;
+    return play.PressedButton == PressedByKeys && play.DragCount > 0;
 }
 
 void MoveFocus(PlayGame& g, FocusStep step) {
@@ -195,7 +195,7 @@ void PressFocus(PlayGame& g) {
         DropHeldOn(g, play.Focus.Pile);
         return;
     }
-    if (play.Dragging) return;  // the mouse's gesture
+    if (Dragging(play)) return;  // the mouse's gesture
     BoardPoint at;
     if (!PressPoint(g, at)) return;
     if (OfferLeftPress(g, at.X, at.Y) && play.DragCount > 0) TakeIntoKeys(g, at);

@@ -17,7 +17,6 @@ TouchedPiles CommitMove(PlayGame& g, const Move& move) {
     if (move.Held) {
         PushCards(to, play.DragCards.data(), move.Count);
         play.DragCount = 0;
-        play.Dragging = false;
     } else {
         MoveCards(g.model.Piles[move.From], to, move.Count);
         touched.From = move.From;
@@ -39,7 +38,6 @@ void LiftIntoHand(PlayGame& g, int pile, int count, uint8_t kind, int x, int y, 
     play.DragY = y;
     play.DragSource = static_cast<uint8_t>(pile);
     play.DragKind = kind;
-    play.Dragging = true;
 }
 
 }  // namespace vesk

@@ -40,8 +40,8 @@ bool PickFromTableau(PlayGame& g, int x, int y) {
             TellNews(g, {NewsKind::CardTurnedOver, p.Cards[j], static_cast<uint8_t>(column), 0, 1});
             PaintColumn(g, column, g.render.BoardSurface.DC);
             PresentBoard(g);
-            g.play.Dragging = false;
             g.play.DragCount = 0;
+            g.play.WindowDrag = false;
             g.play.UndoAvailable = false;
         }
         // A covered face-down card uses the press up and changes nothing.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "play/play_state.h"
 #include "toolkit.h"
 
 namespace vesk {
@@ -17,6 +18,10 @@ inline constexpr uint8_t ButtonMiddle = 4;
 // PressedButton while the window is dragged: a value no single button has, so a left move moves
 // the window and a right press during it is told apart.
 inline constexpr uint8_t PressedWindowDrag = ButtonLeft | ButtonRight;
+// True while the window is dragged and the press that began the drag is the last one.
+inline bool PressBeganWindowDrag(const PlayState& play) {
+    return play.WindowDrag && play.PressedButton == PressedWindowDrag;
+}
 // PressedButton while the keys hold the cards they lifted (play/keyboard_play.h): no button's, so
 // no pointer event moves or drops them.
 inline constexpr uint8_t PressedByKeys = 8;

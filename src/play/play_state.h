@@ -32,7 +32,8 @@ struct PlayState {
     uint8_t DragCount = 0;
     uint8_t DragSource = 0;
     uint8_t DragKind = 0;
-    bool Dragging = false;
+    // The window follows the pointer: a left press on no card, stock or waste began it.
+    bool WindowDrag = false;
     // The point of the last left press.
     int32_t PressX = 0, PressY = 0;
     // The held cards' top-left corner where they were last drawn. A lift starts it at the press
@@ -56,6 +57,12 @@ struct PlayState {
     // What happened on the board since a screen reader was last told, oldest first.
     std::vector<BoardNews> News;
 };
+
+// A drag is in progress: of held cards (DragCount above 0, lifted by the pointer or the keys) or of
+// the window.
+inline bool Dragging(const PlayState& play) {
+    return play.DragCount > 0 || play.WindowDrag;
+}
 
 // The game as the play layer sees it: render's part, the held sounds and play's own state.
 struct PlayGame : RenderGame {

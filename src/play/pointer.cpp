@@ -14,11 +14,11 @@ void ClearStaleButton(PlayGame& g, int button) {
 void PressAt(PlayGame& g, int button, int x, int y) {
     PlayState& play = g.play;
     play.PressedButton = static_cast<uint8_t>(button);
-    if (button == ButtonRight && !play.Dragging) {
+    if (button == ButtonRight && !Dragging(play)) {
         play.RightDownX = x;
         play.RightDownY = y;
     }
-    if (button != ButtonLeft || play.Dragging) return;
+    if (button != ButtonLeft || Dragging(play)) return;
     // A left press while an animation runs only ends it.
     if (!play.AnimationDone) {
         play.AnimationDone = true;
@@ -27,7 +27,7 @@ void PressAt(PlayGame& g, int button, int x, int y) {
     if (OfferLeftPress(g, x, y)) return;
     // Nothing to take here: the press drags the window instead.
     play.PressedButton = PressedWindowDrag;
-    play.Dragging = true;
+    play.WindowDrag = true;
     play.GrabDX = x;
     play.GrabDY = y;
 }
@@ -50,7 +50,7 @@ void MoveWindowBy(PlayGame& g, float x, float y) {
 void ReleaseAt(PlayGame& g, int x, int y) {
     if (DropOnTableau(g, x, y) || DropOnFoundation(g, x, y)) {
         if (ShowNextFanIfUsedUp(g)) PresentBoard(g);
-    } else if (g.play.Dragging) {
+    } else if (Dragging(g.play)) {
         ReturnDraggedCards(g);
     }
 }

@@ -30,7 +30,7 @@ bool RecordFits(const PlayGame& g, int fromPile, int toPile, int count) {
 void UndoLastMove(PlayGame& g) {
     if (!g.play.UndoAvailable) return;
     // Held cards belong to no pile; taking a move back under them would strand them.
-    if (g.play.DragCount > 0 || g.play.Dragging) return;
+    if (Dragging(g.play)) return;
 
     const int count = g.play.UndoMove.Count;
     const int fromPile = g.play.UndoMove.FromPile;

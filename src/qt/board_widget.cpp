@@ -188,8 +188,7 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
     const QPointF p = BoardPointOf(event);
     RunPointerHandler(
         event, [&] { MouseDown(g, button, static_cast<float>(p.x()), static_cast<float>(p.y())); });
-    const PlayState& play = g.play;
-    if (play.Dragging && play.PressedButton == PressedWindowDrag) HandOverWindowDrag();
+    if (PressBeganWindowDrag(g.play)) HandOverWindowDrag();
 }
 
 void BoardWidget::HandOverWindowDrag() {

@@ -20,7 +20,7 @@ bool DeviceScaleMustWait(const ShellGame& g) {
     const PlayState& play = g.play;
     // Cards the keys hold are drawn anew at the new scale (FollowBoardWithFocus); a drag's are
     // in flight with the pointer.
-    const bool dragging = (play.DragCount > 0 || play.Dragging) && !KeysHoldCards(g);
+    const bool dragging = Dragging(play) && !KeysHoldCards(g);
     return dragging || !play.AnimationDone || play.InWinCheck || g.shell.DeviceScaleHolds > 0;
 }
 

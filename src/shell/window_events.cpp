@@ -36,7 +36,7 @@ void MouseDown(ShellGame& g, int button, float x, float y) {
 void MouseMove(ShellGame& g, int buttons, float x, float y) {
     const bool leftHeld = buttons == ButtonLeft || buttons == (ButtonLeft | ButtonRight);
     // Cards the keys hold follow no pointer.
-    if (!leftHeld || g.shell.Paused || !g.play.Dragging || KeysHoldCards(g)) return;
+    if (!leftHeld || g.shell.Paused || !Dragging(g.play) || KeysHoldCards(g)) return;
     if (g.play.PressedButton == ButtonLeft) {
         DragTo(g, ToPixel(x), ToPixel(y));
     } else {

@@ -132,7 +132,7 @@ TEST_F(AutoMoveTest, PointsThatMoveNothing) {
         {"while dragging",
          [](AutoMoveTest& t) {
              t.SetPile(2, {CardOf(1, 0)});
-             t.g.play.Dragging = true;
+             t.g.play.WindowDrag = true;
          },
          ColumnX(2) + 5, CardTopY(1) + 5, false},
     };

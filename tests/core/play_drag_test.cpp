@@ -213,7 +213,7 @@ TEST_F(DragTest, GlideEndsOnTheSourcePlaceAndRestoresBoardAndPile) {
         EXPECT_EQ(t.g.play.DragX, c.targetX);
         EXPECT_EQ(t.g.play.DragY, c.targetY);
         EXPECT_EQ(t.g.play.DragCount, 0);
-        EXPECT_FALSE(t.g.play.Dragging);
+        EXPECT_FALSE(Dragging(t.g.play));
         if (c.wasteTaken != kAnyFanCount) {
             EXPECT_EQ(t.g.model.WasteTaken, c.wasteTaken);
         }

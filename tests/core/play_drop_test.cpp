@@ -47,7 +47,7 @@ TEST_F(DropTest, ColumnZoneSpansEachSideAndFromAboveTheColumnToBelowItsNextCard)
         t.Hold({held}, DragKindTableau, 6);
         EXPECT_EQ(DropOnTableau(t.g, c.px, c.py), c.drops);
         EXPECT_EQ(t.pile(c.column).Top() == held, c.drops);
-        EXPECT_EQ(t.g.play.Dragging, !c.drops);
+        EXPECT_EQ(Dragging(t.g.play), !c.drops);
         EXPECT_EQ(t.g.play.DragCount, c.drops ? 0 : 1);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(DropTest, DropRecordsTheMoveAndPlaysTheRightSound) {
         EXPECT_EQ(t.g.play.UndoMove.FromPile, c.undo.FromPile);
         EXPECT_EQ(t.g.play.UndoMove.ToPile, c.undo.ToPile);
         EXPECT_TRUE(t.g.play.UndoAvailable);
-        EXPECT_FALSE(t.g.play.Dragging);
+        EXPECT_FALSE(Dragging(t.g.play));
         const Clip& expected = c.sound          ? *c.sound
                                : c.toFoundation ? t.g.sound.GoalSound
                                                 : t.g.sound.MoveSound;
@@ -174,7 +174,7 @@ TEST_F(DropTest, RunReleasedOverAFoundationGlidesBack) {
     Repaint();
     Hold({CardOf(2, 0), CardOf(1, 2)}, DragKindTableau, 5, FoundationLeft, TopRowY);
     Release(FoundationLeft, TopRowY);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_EQ(CardsOf(5), (std::vector<uint8_t>{CardOf(3, 1), CardOf(2, 0), CardOf(1, 2)}));
     EXPECT_EQ(pile(kFoundation1).Count, 1);
     EXPECT_FALSE(g.play.UndoAvailable);

@@ -41,7 +41,7 @@ TEST_F(GestureEndTest, NewGameWhileACardIsHeldDealsItOnlyOnce) {
     Move(kColumn7X + kGrab + 5, kColumn7TopY + kGrab + 5);
     MenuClick(g, mnuFileNewgame);  // answered Yes
     EXPECT_EQ(g.play.DragCount, 0);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     Move(kColumn7X, kColumn7TopY + 40);
     Release(kColumn7X, kColumn7TopY + 40);
     Click(kEmptyX, kEmptyY);
@@ -135,7 +135,7 @@ TEST_F(GestureEndTest, ReleasesAndMovesLeftOverFromBeforeADealDoNothing) {
 
     // A window drag cut short by a deal moves the window no further.
     Press(kEmptyX, kEmptyY);
-    ASSERT_TRUE(g.play.Dragging);
+    ASSERT_TRUE(Dragging(g.play));
     MenuClick(g, mnuDebugNoshuffle);
     const int left = tk.windowLeft, top = tk.windowTop;
     Move(kEmptyX + 50, kEmptyY - 50);

@@ -284,7 +284,7 @@ TEST_F(KeyboardPlayTest, ARefusedDropGlidesBackAndReturnOnTheirOwnColumnPutsThem
         tk.sleeps.clear();
         for (int key : to) KeyDown(g, key);
         KeyDown(g, KeyReturn);
-        EXPECT_FALSE(g.play.Dragging);
+        EXPECT_FALSE(Dragging(g.play));
         EXPECT_EQ(tk.sleeps.size(), static_cast<size_t>(GlideSteps));
         const Seen after = See();
         EXPECT_EQ(after.piles, before.piles);
@@ -347,14 +347,14 @@ TEST_F(KeyboardPlayTest, ReturnTurnsAFaceDownTopCardAndOnAnEmptyPileDoesNothing)
     Keys({KeyArrowDown, KeyReturn});
     EXPECT_EQ(g.model.Deck[CardOf(5, kHearts)].Face, FaceUp);
     EXPECT_FALSE(g.play.UndoAvailable);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     // An empty column, an empty foundation: no press, so no window drag either.
     for (const std::vector<int>& to :
          {std::vector<int>{KeyArrowRight},
           std::vector<int>{KeyArrowUp, KeyArrowRight, KeyArrowRight}}) {
         Keys(to);
         KeyDown(g, KeyReturn);
-        EXPECT_FALSE(g.play.Dragging);
+        EXPECT_FALSE(Dragging(g.play));
         EXPECT_EQ(g.play.DragCount, 0);
     }
 }

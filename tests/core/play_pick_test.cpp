@@ -57,7 +57,7 @@ TEST_F(PickTest, PressHitsTheCardWhoseStripOrFaceIsUnderThePointer) {
         PlayState& play = fresh.g.play;
         EXPECT_EQ(play.DragCount, c.lifted);
         EXPECT_EQ(play.PressedButton == PressedWindowDrag, c.windowDrag);
-        EXPECT_EQ(play.Dragging, c.lifted > 0 || c.windowDrag);
+        EXPECT_EQ(Dragging(play), c.lifted > 0 || c.windowDrag);
         EXPECT_EQ(fresh.pile(kColumn).Count, 4 - c.lifted);
         if (c.lifted > 0) {
             EXPECT_EQ(play.GrabDX, c.dx);
@@ -91,7 +91,7 @@ TEST_F(PickTest, FaceDownTopCardTurnsOverAndEndsTheUndoableMove) {
     Press(kX + 5, kY + 100);
     EXPECT_EQ(g.model.Deck[down].Face, FaceUp);
     EXPECT_FALSE(g.play.UndoAvailable);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_EQ(g.play.DragCount, 0);
     EXPECT_EQ(pile(kColumn).Count, 1);
     EXPECT_TRUE(ShowsFace(window(), kX, kY, down));

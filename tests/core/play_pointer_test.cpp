@@ -36,7 +36,7 @@ TEST_F(PointerTest, WhilePausedPressMoveAndReleaseDoNothing) {
     Press(kStockX, kStockY);
     EXPECT_EQ(g.play.PressedButton, 0);
     EXPECT_EQ(g.play.RightDownX, -1);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_EQ(pile(1).Count, 2);
     EXPECT_EQ(pile(StockPile).Count, 4);
     EXPECT_EQ(window().Pixels, before);
@@ -46,7 +46,7 @@ TEST_F(PointerTest, PressDuringAnAnimationOnlyEndsIt) {
     g.play.AnimationDone = false;
     Press(kCardX, kCardY);
     EXPECT_TRUE(g.play.AnimationDone);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_EQ(pile(1).Count, 2);
     Press(kCardX, kCardY);
     EXPECT_EQ(g.play.DragCount, 1);
@@ -78,7 +78,7 @@ TEST_F(PointerTest, PressOnBareBoardDragsTheWindowAndReleaseLeavesTheBoard) {
     tk.windowTop = 50;
     const std::vector<uint32_t> board0 = board().Pixels, window0 = window().Pixels;
     Press(kEmptyX, kEmptyY);
-    EXPECT_TRUE(g.play.Dragging);
+    EXPECT_TRUE(Dragging(g.play));
     EXPECT_EQ(g.play.PressedButton, PressedWindowDrag);
     MouseMove(g, ButtonLeft, kEmptyX + 10.4f, kEmptyY - 5.f);
     EXPECT_EQ(tk.windowLeft, 110);
@@ -88,7 +88,7 @@ TEST_F(PointerTest, PressOnBareBoardDragsTheWindowAndReleaseLeavesTheBoard) {
     EXPECT_EQ(g.play.DragCount, 0);
     const uint32_t t0 = tk.tick;
     Release(kEmptyX, kEmptyY);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_EQ(tk.windowLeft, 110);
     EXPECT_GE(tk.tick - t0, GlideSteps * GlideStepMs);  // the empty glide still paces
     EXPECT_TRUE(board().Pixels == board0);
@@ -142,7 +142,7 @@ TEST_F(PointerTest, RightPressDuringADragTurnsLeftMovesIntoWindowMoves) {
     EXPECT_EQ(tk.windowLeft, kCardX + 30 - g.play.GrabDX);
     // The left release drops nothing: the card glides home.
     Release(kCardX + 30, kCardY);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_EQ(pile(1).Top(), CardOf(9, 2));
     // The right release auto-moves nothing at the old point and acts as opening Options.
     g.play.AnimationDone = false;

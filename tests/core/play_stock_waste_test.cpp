@@ -34,7 +34,7 @@ TEST_F(StockWasteTest, DrawThreeEmptiesTwentyFourCardsInEightPressesThirdCardOnT
         EXPECT_EQ(pile(WastePile).Top(), stock[24 - 3 * press]);
         EXPECT_EQ(g.model.WasteTaken, 0);
         EXPECT_FALSE(g.play.UndoAvailable);
-        EXPECT_FALSE(g.play.Dragging);
+        EXPECT_FALSE(Dragging(g.play));
         ASSERT_EQ(tk.markedRects.size(), 1u);
         EXPECT_EQ(tk.markedRects[0], (std::array<int, 4>{StockLeft, TopRowY, 169, CardHeight}));
         EXPECT_TRUE(WindowMatchesBoard(StockLeft, TopRowY, 169, CardHeight));
@@ -80,7 +80,7 @@ TEST_F(StockWasteTest, PressOnEmptyStockAndWasteOnlyEndsTheUndoableMove) {
     g.play.UndoAvailable = true;
     Press(kStockX, kStockY);
     EXPECT_FALSE(g.play.UndoAvailable);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_TRUE(tk.markedRects.empty());
     EXPECT_EQ(window().Pixels, before);
 }
@@ -104,7 +104,7 @@ TEST_F(StockWasteTest, EmptyWastePressAreaNeitherLiftsNorDragsTheWindow) {
         t.SetPile(StockPile, {1});
         t.SetPile(WastePile, {});
         t.Press(c.x, kStockY);
-        EXPECT_FALSE(t.g.play.Dragging);
+        EXPECT_FALSE(Dragging(t.g.play));
         EXPECT_EQ(t.pile(StockPile).Count, c.drawsFromStock ? 0 : 1);
     }
 }

@@ -197,12 +197,13 @@ TEST_F(UndoTest, RefusedWhileCardsOrTheWindowAreHeld) {
     EXPECT_TRUE(g.play.UndoAvailable);
 
     g.play.DragCount = 0;  // a window drag: nothing held, but the button is still down
+    g.play.WindowDrag = true;
     g.play.PressedButton = PressedWindowDrag;
     UndoLastMove(g);
     EXPECT_EQ(pile(4).Count, 2);
     EXPECT_TRUE(g.play.UndoAvailable);
 
-    g.play.Dragging = false;
+    g.play.WindowDrag = false;
     UndoLastMove(g);
     EXPECT_EQ(CardsOf(WastePile), (Cards{CardOf(2, 2), CardOf(12, 0)}));
 }

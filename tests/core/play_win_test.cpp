@@ -156,7 +156,7 @@ TEST_F(WinTest, LeftPressDuringTheCelebrationEndsItAndLiftsNothing) {
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(heldAfterPress, 0);
     EXPECT_EQ(column1AfterPress, 1);
-    EXPECT_FALSE(g.play.Dragging);
+    EXPECT_FALSE(Dragging(g.play));
     EXPECT_EQ(tk.messageBoxes.size(), 1u);
 }
 

@@ -144,7 +144,7 @@ TEST(AboutCasesTest, PressKeyOrMenuEndsItAndTheBoardComesBackPixelForPixel) {
         EXPECT_EQ(t.window().Pixels, window);
         EXPECT_EQ(t.Piles(), piles);
         EXPECT_EQ(t.g.play.DragCount, 0);  // the press lifted nothing
-        EXPECT_FALSE(t.g.play.Dragging);
+        EXPECT_FALSE(Dragging(t.g.play));
     }
 }
 

@@ -109,7 +109,7 @@ class AboutTest : public QObject {
             RunAbout(e.end);
             QVERIFY2(game->ScreenBoard() == before, e.name);
             QVERIFY2(Piles() == piles, e.name);
-            QVERIFY2(g().play.DragCount == 0 && !g().play.Dragging, e.name);
+            QVERIFY2(g().play.DragCount == 0 && !Dragging(g().play), e.name);
             game->w()->activateWindow();  // a menu popup took the activation
             QVERIFY(QTest::qWaitForWindowActive(game->w()));
         }

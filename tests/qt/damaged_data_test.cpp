@@ -168,7 +168,7 @@ class DamagedDataTest : public QObject {
         MouseUp(game, ButtonLeft, x - 200, y + 100);
         DblClick(game);
         tk->Window()->Board()->repaint();
-        QVERIFY(!game.play.Dragging);
+        QVERIFY(!Dragging(game.play));
     }
 
   private slots:

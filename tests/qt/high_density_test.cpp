@@ -261,7 +261,7 @@ class HighDensityTest : public QObject {
         QVERIFY(ShowsTheComposedBoard(*game));
         QTest::mouseRelease(game->board(), Qt::LeftButton, {}, to);  // glides back
         QCOMPARE(int(seventh.Count), count);
-        QVERIFY(!g().play.Dragging);
+        QVERIFY(!Dragging(g().play));
         QVERIFY(ShowsTheComposedBoard(*game));
     }
 

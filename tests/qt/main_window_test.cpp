@@ -555,7 +555,7 @@ class MainWindowTest : public QObject, public test::QtGame {
 
         QWindow* window = w()->windowHandle();
         QTest::mousePress(window, Qt::LeftButton, {}, OnWindow(grab.x(), grab.y()));
-        QVERIFY(g->play.Dragging);
+        QVERIFY(Dragging(g->play));
         QCOMPARE(int(g->play.DragCount), 1);
         QCOMPARE(int(column.Count), count - 1);
         for (int step = 1; step <= 5; ++step) {
@@ -567,7 +567,7 @@ class MainWindowTest : public QObject, public test::QtGame {
         QVERIFY(held.pixel(target) != before.pixel(target));
 
         QTest::mouseRelease(window, Qt::LeftButton, {}, OnWindow(target.x(), target.y()));
-        QVERIFY(!g->play.Dragging);
+        QVERIFY(!Dragging(g->play));
         QCOMPARE(int(column.Count), count);  // glided back
         QCOMPARE(ScreenBoard(), before);
     }
@@ -597,7 +597,7 @@ class MainWindowTest : public QObject, public test::QtGame {
         send(QEvent::MouseMove, press + 2 * step, start + step, Qt::LeftButton);
         QCOMPARE(w()->pos(), start + 3 * step);
         send(QEvent::MouseButtonRelease, press + 2 * step, start + step, Qt::NoButton);
-        QVERIFY(!g->play.Dragging);
+        QVERIFY(!Dragging(g->play));
         QCOMPARE(w()->pos(), start + 3 * step);
     }
 
@@ -648,7 +648,7 @@ class MainWindowTest : public QObject, public test::QtGame {
             QCOMPARE(paints, afterPress + step);
         }
         QTest::mouseRelease(window, Qt::LeftButton, {}, OnWindow(grab.x() + 28, grab.y() + 20));
-        QVERIFY(!g->play.Dragging);
+        QVERIFY(!Dragging(g->play));
     }
 
     void exposeWhilePausedLeavesTheBoardBlank() {

@@ -84,7 +84,6 @@ inline std::string BrokenPileInvariant(const Game& g) {
         why << "holding " << int(play.DragCount) << " cards";
         return why.str();
     }
-    if (play.DragCount > 0 && !play.Dragging) return "cards held outside a drag";
     for (int k = 0; k < play.DragCount; ++k) {
         const uint8_t index = play.DragCards[k];
         if (index < 1 || index > DeckSize) {
@@ -112,7 +111,7 @@ inline std::string BrokenIdleInvariant(const Game& g) {
         return {};
     }
     if (g.play.DragCount > 0) return "cards still held after every button was released";
-    if (g.play.Dragging) return "still dragging after every button was released";
+    if (Dragging(g.play)) return "still dragging after every button was released";
     if (!g.render.OverBoard.IsEmpty()) return "cards still shown over the board when none are held";
     return {};
 }

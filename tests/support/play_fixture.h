@@ -121,7 +121,6 @@ struct PlayTable {
         }
         play.DragKind = kind;
         play.DragSource = source;
-        play.Dragging = true;
         play.PressedButton = ButtonLeft;
         play.DragX = x;
         play.DragY = y;
