@@ -102,12 +102,7 @@ void PutBackHeldCards(PlayGame& g) {
     if (play.DragCount > 0) {
         TellNews(g, {NewsKind::PutBack, play.DragCards[0], play.DragSource, 0, play.DragCount});
     }
-    PushCards(g.model.Piles[play.DragSource], play.DragCards.data(), play.DragCount);
-    if (play.DragKind == DragKindWaste) {
-        for (int k = 0; k < play.DragCount; ++k) {
-            g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);
-        }
-    }
+    PutBackOnPile(g, play.DragSource, play.DragCards.data(), play.DragCount);
     PaintPile(g, play.DragSource, g.render.BoardSurface.DC);
     play.DragCount = 0;
     play.WindowDrag = false;

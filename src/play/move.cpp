@@ -1,8 +1,10 @@
-// The one path by which cards change piles in a move the player makes: lifting into the hand and
-// committing a move with its undo record.
+// The one path by which cards change piles in a move the player makes: lifting into the hand,
+// committing a move, which Undo then takes back, and putting cards back where they came from.
 #include "model/piles.h"
 #include "play/play.h"
 #include "play/play_state.h"
+#include "play/undo.h"
+#include "render/waste_fan.h"
 
 namespace vesk {
 
@@ -21,10 +23,15 @@ TouchedPiles CommitMove(PlayGame& g, const Move& move) {
         MoveCards(g.model.Piles[move.From], to, move.Count);
         touched.From = move.From;
     }
-    play.UndoMove = {static_cast<uint8_t>(move.Count), static_cast<uint8_t>(move.From),
-                     static_cast<uint8_t>(move.To)};
-    play.UndoAvailable = true;
+    RememberMove(play, move.From, move.To, move.Count);
     return touched;
+}
+
+void PutBackOnPile(PlayGame& g, int pile, const uint8_t* cards, int count) {
+    PushCards(g.model.Piles[pile], cards, count);
+    if (pile != WastePile) return;
+    // The cards left in the fan stay where they were shown, and a press finds the top card there.
+    for (int k = 0; k < count; ++k) g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);
 }
 
 void LiftIntoHand(PlayGame& g, int pile, int count, uint8_t kind, int x, int y, int left, int top) {

@@ -4,6 +4,7 @@
 #include "model/shuffle.h"
 #include "play/play.h"
 #include "play/play_state.h"
+#include "play/undo.h"
 #include "render/board_painter.h"
 
 namespace vesk {
@@ -20,7 +21,7 @@ void NewGame(PlayGame& g, DeckOrder order) {
         g.model.Rng.Seed(g.tk.ClockSeed());
         ShuffleDeck(g.model, g.model.Rng);
     }
-    g.play.UndoAvailable = false;
+    ForgetLastMove(g.play);
     DealAfresh(g);
     g.model.GameStartTick = g.tk.TickCount();
     g.tk.SetTimerEnabled(true);

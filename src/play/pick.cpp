@@ -2,6 +2,7 @@
 // card over.
 #include "play/play.h"
 #include "play/play_state.h"
+#include "play/undo.h"
 #include "render/board_painter.h"
 
 namespace vesk {
@@ -42,7 +43,7 @@ bool PickFromTableau(PlayGame& g, int x, int y) {
             PresentBoard(g);
             g.play.DragCount = 0;
             g.play.WindowDrag = false;
-            g.play.UndoAvailable = false;
+            ForgetLastMove(g.play);
         }
         // A covered face-down card uses the press up and changes nothing.
         return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "play/play_state.h"
+#include "play/undo.h"
 #include "toolkit.h"
 
 namespace vesk {
@@ -51,6 +52,9 @@ struct TouchedPiles {
 // The one path of a move: moves the cards, records the move for Undo and, for held cards, ends
 // the drag. Screen updates and sounds stay with the caller, in its own order.
 TouchedPiles CommitMove(PlayGame& g, const Move& move);
+// Puts `count` cards back on top of pile `pile`, the lowest first, where they were taken from: on
+// the waste each is one card fewer taken from its draw-three fan (a glide back, an undo).
+void PutBackOnPile(PlayGame& g, int pile, const uint8_t* cards, int count);
 // Lifts the top `count` cards of pile `pile` into the hand, pressed at (x, y) on cards whose bottom
 // card lies at (left, top), and starts the drag. The caller repaints the pile, then draws the
 // cards (DragTo).
@@ -100,8 +104,6 @@ bool DropOnTableau(PlayGame& g, int x, int y);
 bool DropOnFoundation(PlayGame& g, int x, int y);
 
 bool AutoMoveToFoundation(PlayGame& g, int x, int y);
-
-void UndoLastMove(PlayGame& g);
 
 void CheckForWin(PlayGame& g);
 void PlayWinAnimation(PlayGame& g);

@@ -6,16 +6,11 @@
 
 #include "model/piles.h"
 #include "play/board_news.h"
+#include "play/undo.h"
 #include "render/render_state.h"
 #include "sound/clips.h"
 
 namespace vesk {
-
-struct UndoRecord {
-    uint8_t Count = 0;
-    uint8_t FromPile = 0;
-    uint8_t ToPile = 0;
-};
 
 // Where the keys play (play/keyboard_play.h): one pile and, in a column, one of its cards.
 struct BoardFocus {
@@ -49,7 +44,7 @@ struct PlayState {
     // do nothing. A new press of a button clears its bit.
     uint8_t StaleButtons = 0;
     bool AnimationDone = true;
-    // The one undoable move.
+    // The one move Undo can take back, while UndoAvailable (changed by play/undo.h alone).
     UndoRecord UndoMove;
     bool UndoAvailable = false;
     bool InWinCheck = false;

@@ -2,6 +2,7 @@
 // its top card).
 #include "play/play.h"
 #include "play/play_state.h"
+#include "play/undo.h"
 #include "render/board_painter.h"
 #include "render/shown_window.h"
 
@@ -52,7 +53,7 @@ void PressStock(PlayGame& g) {
                       DrawsThree(g.model) ? DrawThreeStripWidth : DrawOneStripWidth, CardHeight);
     }
     // Draws and turn-overs cannot be undone, and neither can the move before them.
-    g.play.UndoAvailable = false;
+    ForgetLastMove(g.play);
 }
 
 void LiftWasteTop(PlayGame& g, int fanOffset, int x, int y) {

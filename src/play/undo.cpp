@@ -1,4 +1,5 @@
-// Takes the one recorded move back.
+#include "play/undo.h"
+
 #include <array>
 
 #include "model/piles.h"
@@ -27,6 +28,16 @@ bool RecordFits(const PlayGame& g, int fromPile, int toPile, int count) {
 
 }  // namespace
 
+void RememberMove(PlayState& play, int from, int to, int count) {
+    play.UndoMove = {static_cast<uint8_t>(count), static_cast<uint8_t>(from),
+                     static_cast<uint8_t>(to)};
+    play.UndoAvailable = true;
+}
+
+void ForgetLastMove(PlayState& play) {
+    play.UndoAvailable = false;  // the record keeps its values
+}
+
 void UndoLastMove(PlayGame& g) {
     if (!g.play.UndoAvailable) return;
     // Held cards belong to no pile; taking a move back under them would strand them.
@@ -41,16 +52,13 @@ void UndoLastMove(PlayGame& g) {
     std::array<uint8_t, MaxDragCards> run{};
     TakeCards(g.model.Piles[toPile], count, run.data());
     PaintPile(g, toPile, board);
-    PushCards(g.model.Piles[fromPile], run.data(), count);
+    PutBackOnPile(g, fromPile, run.data(), count);
     TellNews(g, {NewsKind::Undone, run[0], static_cast<uint8_t>(toPile),
                  static_cast<uint8_t>(fromPile), static_cast<uint8_t>(count)});
-    // A card back on the waste is one card fewer taken from its fan, as when a held card glides
-    // back: the fan is shown as it was before the move, and a press finds its top card there.
-    if (fromPile == WastePile) g.model.WasteTaken = StepWasteTakenBack(g.model.WasteTaken);
     PaintPile(g, fromPile, board);
 
     PresentBoard(g);
-    g.play.UndoAvailable = false;
+    ForgetLastMove(g.play);
 }
 
 }  // namespace vesk

@@ -6,6 +6,7 @@
 #include "play/new_game.h"
 #include "play/play.h"
 #include "play/play_state.h"
+#include "play/undo.h"
 #include "render/board_painter.h"
 #include "render/card_painter.h"
 #include "render/shown_window.h"
@@ -130,7 +131,7 @@ void DebugWinGame(PlayGame& g) {
         g.model.Piles[pile].Count = RankCount;
     }
     // The piles changed outside any recorded move, so the last move can no longer be taken back.
-    g.play.UndoAvailable = false;
+    ForgetLastMove(g.play);
     CheckForWin(g);
 }
 

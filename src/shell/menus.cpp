@@ -6,6 +6,7 @@
 #include "play/keyboard_play.h"
 #include "play/new_game.h"
 #include "play/play.h"
+#include "play/undo.h"
 #include "render/board_painter.h"
 #include "shell/about.h"
 #include "shell/settings.h"

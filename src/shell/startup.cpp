@@ -114,7 +114,6 @@ bool Main(ShellGame& g) {
     LoadLanguageStrings(g);
     ApplyMenuCaptions(g);
     g.render.DeviceScale = DeviceScaleOf(g.tk.DevicePixelRatio());
-    g.play.UndoAvailable = false;
     LoadResources(g);
     BuildDeck(g.model);
     LoadMoveSounds(g);
