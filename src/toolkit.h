@@ -109,7 +109,7 @@ class Toolkit {
     // Opens the application's help, as the F1 key does.
     virtual void OpenHelp() = 0;
     // Shows the layout dialog modally, owned by the main window and centred on it; returns once
-    // the dialog is unloaded. The window shows the dialog's texts, lists and preview and passes
+    // the dialog is closed. The window shows the dialog's texts, lists and preview and passes
     // the user's actions to its handlers (dialogs/layout_dialog.h).
     virtual void ShowLayoutDialog(LayoutDialog& dialog) = 0;
 

@@ -86,9 +86,9 @@ void PaintPreviewCards(LayoutDialog& d) {
     PaintCard(d.g, previewed, d.Preview, x, y, d.PreviewCard);
 }
 
-void Unload(LayoutDialog& d) {
+void CloseDialog(LayoutDialog& d) {
     FreeImage(d.PreviewPicture);
-    d.Unloaded = true;
+    d.Closed = true;
 }
 
 }  // namespace
@@ -153,23 +153,23 @@ void ShowLayout(LayoutDialog& d, bool useStored, bool backgroundChanged) {
 
 void LayoutListClick(LayoutDialog& d, LayoutList list, int index) {
     LayoutListBox& box = d.List(list);
-    if (d.Unloaded || index < -1 || index >= static_cast<int>(box.Items.size())) return;
+    if (d.Closed || index < -1 || index >= static_cast<int>(box.Items.size())) return;
     box.Selected = index;
     ShowLayout(d, false, list == LayoutList::Background);
 }
 
 void LayoutOkClick(LayoutDialog& d) {
-    if (d.Unloaded) return;
+    if (d.Closed) return;
     d.g.settings.BackgroundIndex = d.PreviewBackground;
     d.g.render.Styles = {d.PreviewFront, d.PreviewBack};
     // Reloaded even when it did not change.
     ReloadBackground(d.g);
     RedrawBoard(d.g);
-    Unload(d);
+    CloseDialog(d);
 }
 
 void LayoutCancelClick(LayoutDialog& d) {
-    if (!d.Unloaded) Unload(d);
+    if (!d.Closed) CloseDialog(d);
 }
 
 }  // namespace vesk

@@ -39,7 +39,7 @@ struct LayoutDialog {
     int16_t PreviewBack = 0;
     Picture PreviewPicture;  // loaded and freed by each background repaint
     Card PreviewCard{};
-    bool Unloaded = false;  // OK, Cancel or the close button ended the dialog
+    bool Closed = false;  // OK, Cancel or the close button ended the dialog
 
     LayoutListBox& List(LayoutList list);
 };
@@ -54,9 +54,9 @@ void LoadLayoutDialog(LayoutDialog& d);
 void ShowLayout(LayoutDialog& d, bool useStored, bool backgroundChanged);
 // The user selected item `index` of a list (-1 clears the selection); runs its Click event.
 void LayoutListClick(LayoutDialog& d, LayoutList list, int index);
-// OK: applies the previewed choice to the board and unloads the dialog.
+// OK: applies the previewed choice to the board and closes the dialog.
 void LayoutOkClick(LayoutDialog& d);
-// Cancel, Escape or the close button: unloads the dialog and changes nothing.
+// Cancel, Escape or the close button: closes the dialog and changes nothing.
 void LayoutCancelClick(LayoutDialog& d);
 
 }  // namespace vesk

@@ -44,7 +44,7 @@ bool FitsFoundation(const PlayGame& g, const Card& card) {
 void ShowFoundation(PlayGame& g, int foundation) {
     PaintFoundation(g, foundation, g.render.BoardSurface.DC);
     const Pile& pile = g.model.Piles[foundation];
-    ShowBoardRect(g, pile.X, pile.Y, CardWidth, CardHeight);
+    MarkBoardRect(g, pile.X, pile.Y, CardWidth, CardHeight);
 }
 
 bool MoveFromColumn(PlayGame& g, const ColumnHit& hit) {
@@ -61,7 +61,7 @@ bool MoveFromColumn(PlayGame& g, const ColumnHit& hit) {
 
     ShowFoundation(g, touched.To);
     PaintPile(g, touched.From, g.render.BoardSurface.DC);
-    ShowBoardRect(g, column.X, column.Y, CardWidth, g.render.BoardHeight - column.Y);
+    MarkBoardRect(g, column.X, column.Y, CardWidth, g.render.BoardHeight - column.Y);
 
     PlaySoundClip(g.tk, g.sound, g.sound.GoalSound);
     CheckForWin(g);

@@ -50,7 +50,7 @@ void DrawIncrementally(PlayGame& g, int nx, int ny, int h) {
 void DrawApart(PlayGame& g, int nx, int ny, int h) {
     PlayState& play = g.play;
     Surface& scratch = g.render.DragSurface.DC;
-    ShowBoardRect(g, play.DragX, play.DragY, CardWidth, FanStep * play.DragCount + CardHeight);
+    MarkBoardRect(g, play.DragX, play.DragY, CardWidth, FanStep * play.DragCount + CardHeight);
     SetDrawnCorner(play, nx, ny);
     PaintHeldCards(g, scratch, 0, 0);
     ShowOverBoard(g, nx, ny, CardWidth, h);

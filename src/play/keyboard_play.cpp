@@ -226,7 +226,7 @@ void FollowBoardWithFocus(PlayGame& g) {
     f.Card = slot == g.model.Piles[f.Pile].Count ? 0 : static_cast<uint8_t>(slot);
     // A repaint of the whole board shows nothing over it; the keys' cards are still held. While
     // an animation runs, it owns the window.
-    if (KeysHoldCards(g) && g.render.OverBoard.IsEmpty() && play.AnimationDone) {
+    if (KeysHoldCards(g) && g.render.OverBoard.IsEmpty() && !AnimationRuns(play)) {
         DragTo(g, play.DragX, play.DragY);
     }
     ShowFocusRing(g, f.Shown ? FocusArea(g) : BoardRect{});

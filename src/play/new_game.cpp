@@ -13,7 +13,7 @@ void DealAfresh(PlayGame& g) {
     // A new deal starts with nothing held and no gesture in progress.
     EndGesture(g);
     DealCards(g.model, g.model.Piles);
-    g.play.AnimationDone = true;  // a running animation stops at its next check
+    StopAnimation(g.play);
 }
 
 void NewGame(PlayGame& g, DeckOrder order) {

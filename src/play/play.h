@@ -60,6 +60,12 @@ void PutBackOnPile(PlayGame& g, int pile, const uint8_t* cards, int count);
 // cards (DragTo).
 void LiftIntoHand(PlayGame& g, int pile, int count, uint8_t kind, int x, int y, int left, int top);
 
+// A point given as a floating-point number, in whole board pixels: rounded to the nearest. The
+// toolkit reports the pointer so, and the celebration's card flies so, far off the board while its
+// speed grows (painting it there draws nothing); a point is kept within a million pixels of the
+// board first, so that the result is a valid int.
+int ToPixel(float v);
+
 // What the window's pointer events (shell/window_events.h) hand to play once they have checked
 // the pause. Points are whole client pixels.
 // A new press of the button, paused or not: its release counts again (PlayState::StaleButtons).

@@ -43,6 +43,8 @@ struct PlayState {
     // Buttons (as bits) pressed before the gesture they belonged to was ended: their releases
     // do nothing. A new press of a button clears its bit.
     uint8_t StaleButtons = 0;
+    // False while an animation loop runs (the win celebration, the About screen), which ends at
+    // its next check once this is true (StopAnimation).
     bool AnimationDone = true;
     // The one move Undo can take back, while UndoAvailable (changed by play/undo.h alone).
     UndoRecord UndoMove;
@@ -57,6 +59,16 @@ struct PlayState {
 // the window.
 inline bool Dragging(const PlayState& play) {
     return play.DragCount > 0 || play.WindowDrag;
+}
+
+// An animation loop runs, and nothing has asked it to stop.
+inline bool AnimationRuns(const PlayState& play) {
+    return !play.AnimationDone;
+}
+// A left press on the board, a key, the opening of a menu and a deal stop a running animation: it
+// ends at its next check.
+inline void StopAnimation(PlayState& play) {
+    play.AnimationDone = true;
 }
 
 // The game as the play layer sees it: render's part, the held sounds and play's own state.

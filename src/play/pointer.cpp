@@ -1,5 +1,6 @@
 // What a press, a move and a release on the board do while the game runs: the window's pointer
 // events (shell/window_events.cpp) check the pause and then hand each one here.
+#include <algorithm>
 #include <cmath>
 
 #include "play/play.h"
@@ -7,6 +8,16 @@
 #include "render/board_painter.h"
 
 namespace vesk {
+namespace {
+
+constexpr float kFarOffBoard = 1.0e6f;
+
+}  // namespace
+
+int ToPixel(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, -kFarOffBoard, kFarOffBoard)));
+}
+
 void ClearStaleButton(PlayGame& g, int button) {
     g.play.StaleButtons &= static_cast<uint8_t>(~button);
 }
@@ -20,8 +31,8 @@ void PressAt(PlayGame& g, int button, int x, int y) {
     }
     if (button != ButtonLeft || Dragging(play)) return;
     // A left press while an animation runs only ends it.
-    if (!play.AnimationDone) {
-        play.AnimationDone = true;
+    if (AnimationRuns(play)) {
+        StopAnimation(play);
         return;
     }
     if (OfferLeftPress(g, x, y)) return;

@@ -49,7 +49,7 @@ void PressStock(PlayGame& g) {
             TellNews(g, {NewsKind::WasteTurnedOver, 0, WastePile, StockPile, stock.Count});
         }
         PaintStockAndWaste(g, g.render.BoardSurface.DC);
-        ShowBoardRect(g, stock.X, stock.Y,
+        MarkBoardRect(g, stock.X, stock.Y,
                       DrawsThree(g.model) ? DrawThreeStripWidth : DrawOneStripWidth, CardHeight);
     }
     // Draws and turn-overs cannot be undone, and neither can the move before them.
@@ -64,7 +64,7 @@ void LiftWasteTop(PlayGame& g, int fanOffset, int x, int y) {
     if (DrawsThree(g.model)) {
         // The painter keeps the fan's remaining cards in place, so only the part left of the
         // lifted card needs showing; DragTo covers the rest.
-        ShowBoardRect(g, waste.X, waste.Y, WasteFanStep * (WasteFanSize - g.model.WasteTaken),
+        MarkBoardRect(g, waste.X, waste.Y, WasteFanStep * (WasteFanSize - g.model.WasteTaken),
                       CardHeight);
     }
     DragTo(g, x, y);

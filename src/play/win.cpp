@@ -1,6 +1,4 @@
 // The win check, the bouncing-card celebration and the question that follows it.
-#include <algorithm>
-#include <cmath>
 
 #include "model/piles.h"
 #include "play/new_game.h"
@@ -24,19 +22,12 @@ constexpr int kBounceSpread = 9;  // a bounce adds Int(9r) - 4: -4..4
 constexpr int kBounceOffset = 4;
 constexpr int kJitterSpread = 3;  // every frame adds Int(3r) - 1: -1..1
 constexpr int kJitterOffset = 1;
-// The card may fly far off the board while its speed grows; painting it there draws nothing,
-// and this bound keeps the rounded corner a valid int.
-constexpr float kFarOffBoard = 1.0e6f;
 
 bool AllFoundationsComplete(const PlayGame& g) {
     for (int pile = FirstFoundation; pile <= LastFoundation; ++pile) {
         if (g.model.Piles[pile].Count != RankCount) return false;
     }
     return true;
-}
-
-int ToPixel(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, -kFarOffBoard, kFarOffBoard)));
 }
 
 float RandomKick(Random& rng) {
@@ -95,7 +86,7 @@ void PlayWinAnimation(PlayGame& g) {
         const int x = ToPixel(px);
         const int y = ToPixel(py);
         PaintCard(g, g.render.Styles, board, x, y, card);
-        ShowBoardRect(g, x, y, CardWidth, CardHeight);
+        MarkBoardRect(g, x, y, CardWidth, CardHeight);
         g.tk.UpdateWindow();  // every frame is seen
 
         if (px + vx > maxX || px + vx < 0) {

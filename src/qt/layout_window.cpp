@@ -163,7 +163,7 @@ void LayoutWindow::Run(Handler&& handler) {
     preview_->update();
     // What the handler changed on the board is shown while the dialog stays up.
     if (!ended) dialog_.g.tk.UpdateWindow();
-    if (ended || dialog_.Unloaded) done(dialog_.Unloaded ? Accepted : Rejected);
+    if (ended || dialog_.Closed) done(dialog_.Closed ? Accepted : Rejected);
 }
 
 }  // namespace vesk

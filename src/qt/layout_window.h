@@ -44,7 +44,7 @@ class LayoutWindow : public QDialog {
     void CentreOn(const QWidget* owner);
     void FillList(LayoutList list);
     // Runs a handler of the dialog, then refreshes the preview and closes the window once the
-    // dialog is unloaded or the program has ended.
+    // dialog is closed or the program has ended.
     template <class Handler>
     void Run(Handler&& handler);
 

@@ -14,9 +14,9 @@
 #include "qt/key_codes.h"
 #include "qt/paused_expose_watch.h"
 #include "qt/program_end.h"
+#include "shell/game_clock.h"
 #include "shell/keyboard.h"
 #include "shell/startup.h"
-#include "shell/status.h"
 
 namespace vesk {
 

@@ -133,7 +133,7 @@ void RedrawBoard(RenderGame& g) {
 
 void PresentBoard(RenderGame& g) {
     ClearOverBoard(g);
-    ShowBoardRect(g, 0, 0, g.render.BoardWidth, g.render.BoardHeight);
+    MarkBoardRect(g, 0, 0, g.render.BoardWidth, g.render.BoardHeight);
 }
 
 }  // namespace vesk

@@ -33,7 +33,7 @@ void MarkRing(RenderGame& g, const BoardRect& ring) {
     RingSide sides[4];
     FocusRingSides(ring, sides);
     for (const RingSide& side : sides) {
-        ShowBoardRect(g, side.Rect.X, side.Rect.Y, side.Rect.Width, side.Rect.Height);
+        MarkBoardRect(g, side.Rect.X, side.Rect.Y, side.Rect.Width, side.Rect.Height);
     }
 }
 

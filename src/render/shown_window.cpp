@@ -95,7 +95,7 @@ void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& r
     }
 }
 
-void ShowBoardRect(RenderGame& g, int x, int y, int w, int h) {
+void MarkBoardRect(RenderGame& g, int x, int y, int w, int h) {
     const BoardRect shown =
         Intersect({x, y, w, h}, {0, 0, g.render.BoardWidth, g.render.BoardHeight});
     if (!shown.IsEmpty()) g.tk.InvalidateWindowRect(shown.X, shown.Y, shown.Width, shown.Height);
@@ -103,7 +103,7 @@ void ShowBoardRect(RenderGame& g, int x, int y, int w, int h) {
 
 void ShowOverBoard(RenderGame& g, int x, int y, int w, int h) {
     g.render.OverBoard = {x, y, w, h};
-    ShowBoardRect(g, x, y, w, h);
+    MarkBoardRect(g, x, y, w, h);
 }
 
 void ClearOverBoard(RenderGame& g) {

@@ -36,7 +36,7 @@ std::vector<ShownPiece> WindowPieces(const RenderState& r, const BoardRect& rect
 void ComposeWindowRect(const RenderState& r, Surface& target, const BoardRect& rect);
 
 // Marks a rectangle of the board, clipped to it, as changed for the window.
-void ShowBoardRect(RenderGame& g, int x, int y, int w, int h);
+void MarkBoardRect(RenderGame& g, int x, int y, int w, int h);
 // Shows the top-left w x h board pixels of DragSurface at (x, y) over the board, in place of
 // whatever was shown over it, and marks that rectangle.
 void ShowOverBoard(RenderGame& g, int x, int y, int w, int h);

@@ -61,7 +61,7 @@ void ShowAbout(ShellGame& g) {
     int offX = 0;
     int offY = 0;
     // Anything that sets AnimationDone while events run ends it: a press on the board, a key,
-    // opening a menu, a deal, or a second About started in between.
+    // opening a menu (StopAnimation), a deal, or a second About started in between.
     while (!g.play.AnimationDone) {
         TileSurface(g.render.BoardSurface.DC, logo.DC, offX - w, offY - h, columns + 1, rows + 1);
         PresentBoard(g);

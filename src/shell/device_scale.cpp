@@ -21,7 +21,7 @@ bool DeviceScaleMustWait(const ShellGame& g) {
     // Cards the keys hold are drawn anew at the new scale (FollowBoardWithFocus); a drag's are
     // in flight with the pointer.
     const bool dragging = Dragging(play) && !KeysHoldCards(g);
-    return dragging || !play.AnimationDone || play.InWinCheck || g.shell.DeviceScaleHolds > 0;
+    return dragging || AnimationRuns(play) || play.InWinCheck || g.shell.DeviceScaleHolds > 0;
 }
 
 bool ApplyWindowScale(ShellGame& g) {

@@ -7,6 +7,7 @@
 #include "play/keyboard_play.h"
 #include "play/play.h"
 #include "shell/menus.h"
+#include "shell/pause.h"
 #include "shell/shell_state.h"
 
 namespace vesk {
@@ -61,8 +62,8 @@ void PlayBoardKey(ShellGame& g, int keyCode, bool repeated) {
 }
 
 void HandleKey(ShellGame& g, int keyCode, bool repeated) {
-    const bool animating = !g.play.AnimationDone;
-    g.play.AnimationDone = true;
+    const bool animating = AnimationRuns(g.play);
+    StopAnimation(g.play);
     if (keyCode == KeyEscape) {
         // A minimized window loses the pointer, and with it the release of a held button.
         EndGesture(g);
@@ -88,21 +89,6 @@ void HandleKey(ShellGame& g, int keyCode, bool repeated) {
 void KeyDown(ShellGame& g, int keyCode, bool repeated) {
     HandleKey(g, keyCode, repeated);
     FollowBoardWithFocus(g);
-}
-
-void HandlePause(ShellGame& g, uint8_t action, int /*x*/, int /*y*/) {
-    switch (action) {
-        case PauseResume:
-            g.shell.Paused = false;
-            break;
-        case PauseStart:
-            // The pause ignores releases, so a gesture it interrupted could never end.
-            EndGesture(g);
-            g.shell.Paused = true;
-            break;
-        default:  // a paint or a press while paused changes nothing
-            break;
-    }
 }
 
 }  // namespace vesk

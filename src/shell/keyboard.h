@@ -1,5 +1,6 @@
 #pragma once
-// Keys of the main window: Escape minimizes, P pauses, typed phrases show or hide the debug menu,
+// Keys of the main window: Escape minimizes, P pauses (shell/pause.h), typed phrases show or hide
+// the debug menu,
 // and the keys of keyboard play (play/keyboard_play.h): the arrows move the focus, Return presses
 // it, Home sends its card to its foundation.
 #include <cstdint>
@@ -26,19 +27,11 @@ inline constexpr int KeyArrowUp = 38;
 inline constexpr int KeyArrowRight = 39;
 inline constexpr int KeyArrowDown = 40;
 
-// Pause actions.
-inline constexpr uint8_t PauseResume = 0;  // P while paused
-inline constexpr uint8_t PauseStart = 1;   // P while playing
-inline constexpr uint8_t PausePaint = 2;   // a paint while paused
-inline constexpr uint8_t PauseMouse = 3;   // a mouse press while paused
-
 // The window's KeyDown event with a virtual-key code (capital letters, space 32); the game reads
 // no modifier state. Every key ends a running animation; a key of keyboard play that does so
 // does nothing else, as a left press then does nothing else. A key held down repeats
 // (`repeated`): the arrows go on moving the focus, but Return and Home act once for each press,
 // so that a key held a little too long lifts or sends no more than one card.
 void KeyDown(ShellGame& g, int keyCode, bool repeated = false);
-// The only place that changes Paused. x and y are the press point of action 3, otherwise 0.
-void HandlePause(ShellGame& g, uint8_t action, int x, int y);
 
 }  // namespace vesk

@@ -83,7 +83,7 @@ void ChooseDrawRule(ShellGame& g, uint8_t drawCount) {
 }
 
 void RefreshOptionsChecks(ShellGame& g) {
-    g.play.AnimationDone = true;
+    StopAnimation(g.play);
     for (int i = 1; i <= g.sound.SoundCount; ++i) {
         SetMenuChecked(g, mnuOptionsSoundsDefsndSnd, i - 1, false);
         SetMenuChecked(g, mnuOptionsSoundsGoalsndSnd, i - 1, false);
@@ -266,12 +266,12 @@ namespace {
 void RunMenuCommand(ShellGame& g, const std::string& name, int index) {
     RequireItemName(name);
     if (name == mnuTopFile) {
-        g.play.AnimationDone = true;
+        StopAnimation(g.play);
         SetMenuEnabled(g, mnuFileUndo, -1, g.play.UndoAvailable);
     } else if (name == mnuTopOptions) {
         RefreshOptionsChecks(g);
     } else if (name == mnuTopHelp) {
-        g.play.AnimationDone = true;
+        StopAnimation(g.play);
     } else if (name == mnuFileNewgame) {
         NewGameCommand(g);
     } else if (name == mnuFileUndo) {

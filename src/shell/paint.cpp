@@ -2,7 +2,7 @@
 
 #include "play/keyboard_play.h"
 #include "render/board_painter.h"
-#include "shell/keyboard.h"
+#include "shell/pause.h"
 #include "shell/shell_state.h"
 
 namespace vesk {

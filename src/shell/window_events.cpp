@@ -1,22 +1,12 @@
 #include "shell/window_events.h"
 
-#include <cmath>
-
 #include "play/keyboard_play.h"
 #include "play/play.h"
-#include "shell/keyboard.h"
 #include "shell/menus.h"
+#include "shell/pause.h"
 #include "shell/shell_state.h"
 
 namespace vesk {
-namespace {
-
-// The toolkit reports points as floating-point numbers; play works in whole pixels.
-int ToPixel(float v) {
-    return static_cast<int>(std::lround(v));
-}
-
-}  // namespace
 
 void MouseDown(ShellGame& g, int button, float x, float y) {
     const int px = ToPixel(x);

@@ -240,7 +240,7 @@ TEST_F(LayoutDialogTest, OkAppliesTheChoiceToTheBoardAtOnceAndSavesNothing) {
         LayoutListClick(d, LayoutList::Back, 2);
         LayoutListClick(d, LayoutList::Background, 2);
         LayoutOkClick(d);
-        EXPECT_TRUE(d.Unloaded);
+        EXPECT_TRUE(d.Closed);
     });
     EXPECT_EQ(g.render.Styles.FrontStyle, 4);
     EXPECT_EQ(g.render.Styles.BackStyle, 2);

@@ -7,11 +7,11 @@
 
 #include "play/new_game.h"
 #include "shell/about.h"
+#include "shell/game_clock.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/paint.h"
 #include "shell/startup.h"
-#include "shell/status.h"
 #include "support/play_fixture.h"
 
 namespace vesk::test {

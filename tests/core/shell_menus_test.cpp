@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "render/status_bar.h"
+#include "shell/game_clock.h"
 #include "shell/sound_files.h"
-#include "shell/status.h"
 #include "support/shell_fixture.h"
 
 namespace vesk {

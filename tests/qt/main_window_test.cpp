@@ -610,7 +610,7 @@ class MainWindowTest : public QObject, public test::QtGame {
             const int x = 10 + step * 30;
             const QRgb before = ScreenBoard().pixel(x + 10, 20);
             BitBlt(g->render.BoardSurface.DC, x, 10, 20, 20, red, 0, 0, SRCCOPY);
-            ShowBoardRect(*g, x, 10, 20, 20);
+            MarkBoardRect(*g, x, 10, 20, 20);
             QCOMPARE(ScreenBoard().pixel(x + 10, 20), before);
             g->tk.UpdateWindow();
             QCOMPARE(ScreenBoard().pixel(x + 10, 20), qRgb(255, 0, 0));

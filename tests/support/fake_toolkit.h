@@ -170,7 +170,7 @@ class FakeToolkit : public Toolkit {
         UpdateWindow();
         ++layoutDialogsShown;
         if (onLayoutDialog) onLayoutDialog(dialog);
-        if (!dialog.Unloaded) LayoutCancelClick(dialog);
+        if (!dialog.Closed) LayoutCancelClick(dialog);
     }
     void ProcessEvents() override {
         UpdateWindow();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/status_bar.h"
-#include "shell/status.h"
+#include "shell/game_clock.h"
 #include "support/shell_fixture.h"
 
 namespace vesk {

@@ -1,4 +1,4 @@
-#include "shell/status.h"
+#include "shell/game_clock.h"
 
 #include "render/status_bar.h"
 #include "shell/shell_state.h"
