@@ -29,8 +29,6 @@ struct PlayState {
     uint8_t DragKind = 0;
     // The window follows the pointer: a left press on no card, stock or waste began it.
     bool WindowDrag = false;
-    // The point of the last left press.
-    int32_t PressX = 0, PressY = 0;
     // The held cards' top-left corner where they were last drawn. A lift starts it at the press
     // point, so the first draw also refreshes a card's area there.
     int32_t DragX = 0, DragY = 0;

@@ -45,8 +45,6 @@ void PressAt(PlayGame& g, int button, int x, int y) {
 
 bool OfferLeftPress(PlayGame& g, int x, int y) {
     PlayState& play = g.play;
-    play.PressX = x;
-    play.PressY = y;
     play.DoubleClickX = x;
     play.DoubleClickY = y;
     return ClickStockOrWaste(g, x, y) || PickFromTableau(g, x, y) || PickFromFoundation(g, x, y);

@@ -29,7 +29,6 @@ struct RenderState {
     CardStyles Styles;
     int16_t FrontStyleCount = 0;
     int16_t BackStyleCount = 0;
-    int16_t BackgroundCount = 0;
     // Device pixels per board pixel, across and down, of every surface: the whole scale the
     // window's device pixel ratio rounds up to (the window resamples them where its ratio is
     // another, render/window_grid.h).

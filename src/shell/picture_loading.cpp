@@ -65,7 +65,7 @@ std::string BackgroundFileName(const ShellGame& g, int number) {
     return g.shell.DataPath + BackgroundFile(number);
 }
 
-int CountBackgroundFiles(ShellGame& g) {
+int CountBackgroundFiles(const ShellGame& g) {
     int count = 0;
     while (count < MaxBackgroundCount && g.tk.FileExists(BackgroundFileName(g, count + 1))) {
         ++count;

@@ -21,7 +21,7 @@ void LoadSheets(ShellGame& g);
 // BackgroundFile(number) in the data directory.
 std::string BackgroundFileName(const ShellGame& g, int number);
 // The number of background files numbered 1, 2, ... up to the first gap (0 when BG1 is missing).
-int CountBackgroundFiles(ShellGame& g);
+int CountBackgroundFiles(const ShellGame& g);
 // Points BackgroundPicture at the file of the current BackgroundIndex, loads it afresh and makes
 // it the tile in BackgroundSurface (TileBackground).
 void ReloadBackground(ShellGame& g);

@@ -27,7 +27,6 @@ constexpr const char* kScreenWarning =
     "resolution before playing this game.";
 constexpr const char* kScreenQuestion = "Do you want to ignore these errors and proceed?";
 constexpr int MaxStyleCount = 255;
-constexpr int16_t NoBackgrounds = -1;
 
 // Asks whether to go on when the screen is too small; false when the user declined.
 bool ConfirmScreenSize(ShellGame& g) {
@@ -48,11 +47,6 @@ void PlaceMainWindow(ShellGame& g) {
 
 int16_t StyleCount(const Picture& sheet) {
     return static_cast<int16_t>(std::min(sheet.Height() / CardHeight, MaxStyleCount));
-}
-
-int16_t CountBackgrounds(ShellGame& g) {
-    const int count = CountBackgroundFiles(g);
-    return count == 0 ? NoBackgrounds : static_cast<int16_t>(count);
 }
 
 // Runs one shutdown step; a failing step must not keep the later ones from running.
@@ -93,7 +87,6 @@ void LoadResources(ShellGame& g) {
 
     r.FrontStyleCount = StyleCount(r.FrontsPicture);
     r.BackStyleCount = StyleCount(r.BacksPicture);
-    r.BackgroundCount = CountBackgrounds(g);
 
     CountSoundFiles(g);
     ValidateSettings(g);

@@ -310,7 +310,6 @@ TEST_F(RenderLoadResourcesTest, LoadsSheetsMakesSurfacesAndTilesTheChosenBackgro
     EXPECT_EQ(r.CourtPicture.Height(), 70);
     EXPECT_EQ(r.FrontStyleCount, test::kFixtureFrontStyles);
     EXPECT_EQ(r.BackStyleCount, test::kFixtureBackStyles);
-    EXPECT_EQ(r.BackgroundCount, 2);
     EXPECT_EQ(r.BoardSurface.DC.Width, 646);
     EXPECT_EQ(r.BoardSurface.DC.Height, 486);
     EXPECT_TRUE(r.DragSurface.DC.IsNull());  // made at the first drag
@@ -412,7 +411,6 @@ TEST_F(RenderLoadResourcesTest, MissingSheetsAreSkippedSilentlyAndCountNoStyles)
     LoadResources(g);
     EXPECT_TRUE(g.render.PipsPicture.DC.IsNull());
     EXPECT_EQ(g.render.FrontStyleCount, 0);
-    EXPECT_EQ(g.render.BackgroundCount, -1);
     EXPECT_EQ(g.render.BackgroundSurface.DC.At(0, 0), kFelt);
     EXPECT_TRUE(tk.messageBoxes.empty());
 }
@@ -420,19 +418,17 @@ TEST_F(RenderLoadResourcesTest, MissingSheetsAreSkippedSilentlyAndCountNoStyles)
 TEST_F(RenderLoadResourcesTest, BackgroundsAreCountedUpToTheFirstGap) {
     struct Case {
         std::vector<int> present;
-        int16_t count;
+        int count;
     };
     std::vector<int> many;
     for (int n = 1; n <= 300; ++n) many.push_back(n);
-    for (const Case& c : {Case{{1, 2, 4}, 2}, Case{{4}, -1}, Case{many, 254}}) {
+    for (const Case& c : {Case{{1, 2, 4}, 2}, Case{{4}, 0}, Case{many, 254}}) {
         Copy copy(tk);
         FakeToolkit& local = copy.tk;
         Game& game = copy.g;
+        local.pictures.erase(BackgroundFileName(game, 1));
         for (int n : c.present) local.files[BackgroundFileName(game, n)] = {};
-        local.pictures[BackgroundFileName(game, 1)] = test::OpaqueSheet(Sheet::Background, 5, 5);
-        if (c.present.front() != 1) local.pictures.erase(BackgroundFileName(game, 1));
-        LoadResources(game);
-        EXPECT_EQ(game.render.BackgroundCount, c.count) << c.present.size();
+        EXPECT_EQ(CountBackgroundFiles(game), c.count) << c.present.size();
     }
 }
 

@@ -107,7 +107,6 @@ TEST_F(SettingsTest, DebugVersionShowsTheDebugMenu) {
 TEST_F(SettingsTest, ValidationBringsChoicesIntoRange) {
     g.render.FrontStyleCount = 3;
     g.render.BackStyleCount = 2;
-    g.render.BackgroundCount = 2;
     g.sound.SoundCount = 1;
     AddFile("BG/BG1.JPG");
     AddFile("BG/BG2.JPG");

@@ -195,7 +195,7 @@ class DataDirectoryTest : public QObject {
         }
         QCOMPARE(int(r.FrontStyleCount), kGeneratedFronts);
         QCOMPARE(int(r.BackStyleCount), kGeneratedBacks);
-        QCOMPARE(int(r.BackgroundCount), kGeneratedBackgrounds);
+        QCOMPARE(CountBackgroundFiles(G(scale)), kGeneratedBackgrounds);
         Game& g = G(scale);
         std::vector<std::string> pictures;
         for (int n = 1; n <= kGeneratedBackgrounds; ++n) {

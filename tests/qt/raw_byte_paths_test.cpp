@@ -17,6 +17,7 @@
 #include "qt/help_browser.h"
 #include "qt/qt_toolkit.h"
 #include "qt/settings_store.h"
+#include "shell/picture_loading.h"
 #include "support/environment_value.h"
 #include "support/qt_game.h"
 
@@ -136,7 +137,7 @@ class RawBytePathsTest : public QObject {
         QCOMPARE(game.programEnds, 0);
         QCOMPARE(int(game.prompts.size()), 0);  // no picture reported missing
         QCOMPARE(int(g.render.FrontStyleCount), 4);
-        QCOMPARE(int(g.render.BackgroundCount), 5);
+        QCOMPARE(CountBackgroundFiles(g), 5);
         QCOMPARE(int(g.settings.BackgroundIndex), 4);
         QCOMPARE(int(g.sound.SoundCount), 4);
 

@@ -169,11 +169,6 @@ struct PlayTable {
         p.DC = MakeSurface(width, height);
         return p;
     }
-    static void FillRect(Surface& s, int x, int y, int w, int h, uint32_t colour) {
-        for (int row = y; row < y + h; ++row)
-            for (int col = x; col < x + w; ++col) s.At(col, row) = colour;
-    }
-
     void MakeSheets() {
         RenderState& r = g.render;
         r.FrontsPicture = Sheet(CardWidth, CardHeight);
@@ -200,7 +195,6 @@ struct PlayTable {
                      GoalColour(k));
         r.FrontStyleCount = 1;
         r.BackStyleCount = 1;
-        r.BackgroundCount = 1;
 
         const int s = r.DeviceScale;
         r.BackgroundSurface.DC = MakeSurface(kBoardWidth, kBoardHeight, s);

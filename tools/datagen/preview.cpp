@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         SaveCards(g, 8, RankCount, out, "cards_2.png");
         SaveBacks(g, out);
         SaveGlyphs(g, out);
-        for (int number = 1; number <= g.render.BackgroundCount; ++number)
+        for (int number = 1, count = CountBackgroundFiles(g); number <= count; ++number)
             SaveTable(g, number, out);
 
         Picture logo;
