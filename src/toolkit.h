@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "version.h"
+
 namespace vesk {
 
 struct LayoutDialog;
@@ -15,7 +17,7 @@ struct MenuItem;
 struct MenuTree;
 
 // The title of message boxes that name none of their own.
-inline constexpr const char* kApplicationTitle = "Talvira Solitaire";
+inline constexpr const char* kApplicationTitle = VESK_NAME;
 
 enum class MsgButtons {
     Ok,

@@ -15,28 +15,9 @@ namespace {
 
 constexpr const char* kOkCaption = "OK";
 
-// The dialog's own caption and Cancel button, by language; the first is the fallback.
-struct DialogTexts {
-    const char* Language;
-    const char* Caption;
-    const char* Cancel;
-};
-constexpr DialogTexts kDialogTexts[] = {
-    {"EN", "Layout Options", "Cancel"},
-    {"NO", "Utseende", "Avbryt"},
-    {"DE", "Graphik", "Nein"},
-};
-
 // The preview shows a back and the king of this suit side by side.
 constexpr uint8_t PreviewSuit = 1;
 constexpr uint8_t PreviewRank = RankCount;
-
-const DialogTexts& TextsFor(const std::string& language) {
-    for (const DialogTexts& texts : kDialogTexts) {
-        if (language == texts.Language) return texts;
-    }
-    return kDialogTexts[0];
-}
 
 void Fill(LayoutListBox& list, const std::string& prefix, int count) {
     list.Items.clear();
@@ -119,9 +100,8 @@ void LoadLayoutDialog(LayoutDialog& d) {
     d.FrontLabel = text.FrontLabelText;
     d.BackLabel = text.BackLabelText;
     d.BackgroundLabel = text.BackgroundLabelText;
-    const DialogTexts& own = TextsFor(s.Language);
-    d.Caption = own.Caption;
-    d.CancelCaption = own.Cancel;
+    d.Caption = text.LayoutCaptionText;
+    d.CancelCaption = text.LayoutCancelText;
     d.OkCaption = kOkCaption;
 
     Fill(d.lstBG, text.BackgroundItemPrefix, CountBackgroundFiles(d.g));

@@ -14,6 +14,7 @@
 #include "qt/key_codes.h"
 #include "qt/paused_expose_watch.h"
 #include "qt/program_end.h"
+#include "render/status_bar.h"
 #include "shell/game_clock.h"
 #include "shell/keyboard.h"
 #include "shell/startup.h"
@@ -23,7 +24,7 @@ namespace vesk {
 namespace {
 
 // What the panels show until the game first lays out the status bar.
-constexpr const char* kInitialPanelText[2] = {"Vesk Solitaire", "0 s"};
+constexpr const char* kInitialPanelText[2] = {kStatusTitle, "0 s"};
 
 }  // namespace
 
@@ -45,7 +46,7 @@ MainWindow::MainWindow(Game& game, const MenuTree& menus) : g(game) {
     status->setObjectName("Status");
     status->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
-        panels_[i] = new QLabel(QString::fromLatin1(kInitialPanelText[i]), status);
+        panels_[i] = new QLabel(QString::fromUtf8(kInitialPanelText[i]), status);
         panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         status->addWidget(panels_[i]);

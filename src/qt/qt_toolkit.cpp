@@ -33,6 +33,7 @@
 #include "qt/program_end.h"
 #include "qt/window_icon.h"
 #include "shell/startup.h"
+#include "shell/string_tables.h"
 
 namespace vesk {
 
@@ -224,9 +225,7 @@ void QtToolkit::OpenHelp() {
     }
     if (!help_) help_ = std::make_unique<HelpBrowser>();
     const std::string title = game_ ? game_->shell.Text.HelpTitleText : std::string();
-    help_->setWindowTitle(title.empty()
-                              ? QString::fromUtf8(kApplicationTitle) + QStringLiteral(" Help")
-                              : FromUtf8(title));
+    help_->setWindowTitle(FromUtf8(title.empty() ? EnglishStrings().HelpTitleText : title));
     help_->ShowPage(file);
     // Opened anew, it comes beside the game's window, or over its middle; a help window already
     // open stays where the player put it.

@@ -11,7 +11,7 @@ struct RenderGame;
 inline constexpr int TitlePanel = 1;
 inline constexpr int ClockPanel = 2;
 inline constexpr int StatusTitlePanelWidth = 175;
-inline constexpr const char* kStatusTitle = "Talvira Solitaire " VESK_VERSION;
+inline constexpr const char* kStatusTitle = VESK_TITLE;
 
 // Sets both status panels' widths and the title panel's text.
 void LayoutStatusBar(RenderGame& g);

@@ -21,8 +21,8 @@ CommandLineRequest ReadCommandLine(int argc, const char* const argv[]) {
 }
 
 std::string CommandLineHelpText() {
-    return "Usage: vesksol [OPTION]... [QT-OPTION]...\n"
-           "Talvira Solitaire, a Klondike patience game: opens its window and deals.\n"
+    return "Usage: vesksol [OPTION]... [QT-OPTION]...\n" VESK_NAME
+           ", a Klondike patience game: opens its window and deals.\n"
            "\n"
            "  -h, --help     show this help and exit\n"
            "  -v, --version  show the version and exit\n"
@@ -34,7 +34,7 @@ std::string CommandLineHelpText() {
 }
 
 std::string CommandLineVersionText() {
-    return "vesksol (Talvira Solitaire) " VESK_VERSION
+    return "vesksol (" VESK_NAME ") " VESK_VERSION
            "\n"
            "License GPL-3.0-or-later: GNU GPL version 3 or later "
            "<https://www.gnu.org/licenses/gpl.html>.\n"

@@ -9,6 +9,7 @@
 #include "play/undo.h"
 #include "render/board_painter.h"
 #include "shell/about.h"
+#include "shell/languages.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "shell/sound_files.h"
@@ -20,66 +21,32 @@ namespace {
 
 constexpr const char* kFirstSoundCaption = "Sound 1";
 
-MenuItem Item(const std::string& name, const std::string& parent, const std::string& caption,
-              const std::string& shortcut = {}) {
-    MenuItem item;
-    item.Name = name;
-    item.Parent = parent;
-    item.Caption = caption;
-    item.Shortcut = shortcut;
-    return item;
-}
+// What choosing an item does: the item's name and its index in a control array (or -1).
+using MenuCommand = void (*)(ShellGame& g, const std::string& item, int index);
 
-MenuItem Separator(const std::string& name, const std::string& parent) {
-    return Item(name, parent, kSeparatorCaption);
-}
-
-MenuItem ArrayItem(const std::string& name, int index, const std::string& parent,
-                   const std::string& caption) {
-    MenuItem item = Item(name, parent, caption);
-    item.Index = index;
-    return item;
-}
-
-// Sets the caption of one menu item from a role of the string table.
-struct RoleCaption {
-    const char* name;
-    std::string Strings::*role;
+// One item of the main window's menu tree, each written once here: where it is, what it shows
+// (its caption's role in the string table, or a caption of its own that no language changes),
+// its key, and what choosing it does (nothing for separators and menus that hold items).
+struct MenuItemDesign {
+    const char* Name;
+    const char* Parent = "";  // empty for a top-level menu
+    std::string Strings::*Role = nullptr;
+    const char* Caption = nullptr;  // when it has no role
+    const char* Shortcut = "";
+    bool Hidden = false;
+    int Index = -1;  // 0 for the first item of a control array, which more are added after
+    MenuCommand Command = nullptr;
 };
 
-const RoleCaption kRoleCaptions[] = {
-    {mnuTopFile, &Strings::FileMenuText},
-    {mnuFileNewgame, &Strings::NewGameText},
-    {mnuFileUndo, &Strings::UndoText},
-    {mnuFileExit, &Strings::ExitText},
-    {mnuTopOptions, &Strings::OptionsMenuText},
-    {mnuOptionsLayout, &Strings::LayoutText},
-    {mnuOptionsLanguage, &Strings::LanguageMenuText},
-    {mnuOptionsLanguageEnglish, &Strings::EnglishText},
-    {mnuOptionsLanguageNorwegian, &Strings::NorwegianText},
-    {mnuOptionsLanguageGerman, &Strings::GermanText},
-    {mnuOptionsSounds, &Strings::SoundsMenuText},
-    {mnuOptionsSoundsDefsnd, &Strings::MoveSoundMenuText},
-    {mnuOptionsSoundsGoalsnd, &Strings::GoalSoundMenuText},
-    {mnuOptionsSoundsPlaysounds, &Strings::PlaySoundsText},
-    {mnuOptionsRules, &Strings::RulesMenuText},
-    {mnuOptionsRulesDraw, &Strings::DrawMenuText},
-    {mnuOptionsRulesDrawOne, &Strings::DrawOneText},
-    {mnuOptionsRulesDrawThree, &Strings::DrawThreeText},
-    {mnuTopHelp, &Strings::HelpMenuText},
-    {mnuHelpHelp, &Strings::IndexText},
-    {mnuHelpAbout, &Strings::AboutText},
-};
-
-void SwitchLanguage(ShellGame& g, const char* code) {
-    g.settings.Language = code;
-    LoadLanguageStrings(g);
-    ApplyMenuCaptions(g);
+// A command that needs only the game.
+template <auto Command>
+void Run(ShellGame& g, const std::string& /*item*/, int /*index*/) {
+    Command(g);
 }
 
-void ChooseDrawRule(ShellGame& g, uint8_t drawCount) {
-    g.model.DrawCount = drawCount;
-    RedrawBoard(g);
+void FileMenuOpened(ShellGame& g) {
+    StopAnimation(g.play);
+    SetMenuEnabled(g, mnuFileUndo, -1, g.play.UndoAvailable);
 }
 
 void RefreshOptionsChecks(ShellGame& g) {
@@ -94,12 +61,171 @@ void RefreshOptionsChecks(ShellGame& g) {
     SetMenuChecked(g, mnuOptionsRulesDrawOne, -1, g.model.DrawCount == DrawOneCount);
     SetMenuChecked(g, mnuOptionsRulesDrawThree, -1, g.model.DrawCount != DrawOneCount);
     SetMenuChecked(g, mnuOptionsSoundsPlaysounds, -1, g.sound.PlaySounds);
-    SetMenuChecked(g, mnuOptionsLanguageEnglish, -1, false);
-    SetMenuChecked(g, mnuOptionsLanguageGerman, -1, false);
-    SetMenuChecked(g, mnuOptionsLanguageNorwegian, -1, false);
-    if (g.settings.Language == "EN") SetMenuChecked(g, mnuOptionsLanguageEnglish, -1, true);
-    if (g.settings.Language == "DE") SetMenuChecked(g, mnuOptionsLanguageGerman, -1, true);
-    if (g.settings.Language == "NO") SetMenuChecked(g, mnuOptionsLanguageNorwegian, -1, true);
+    for (const Language& language : Languages) SetMenuChecked(g, language.MenuItem, -1, false);
+    if (const Language* language = LanguageOfCode(g.settings.Language)) {
+        SetMenuChecked(g, language->MenuItem, -1, true);
+    }
+}
+
+void StopWhatRuns(ShellGame& g) {
+    StopAnimation(g.play);
+}
+
+void ChooseLanguage(ShellGame& g, const std::string& item, int /*index*/) {
+    g.settings.Language = LanguageOfMenuItem(item)->Code;
+    LoadLanguageStrings(g);
+    ApplyMenuCaptions(g);
+}
+
+template <uint8_t DrawCount>
+void ChooseDrawRule(ShellGame& g) {
+    g.model.DrawCount = DrawCount;
+    RedrawBoard(g);
+}
+
+void ShowLayoutOptions(ShellGame& g) {
+    g.OpenLayoutDialog();
+}
+
+void OpenHelp(ShellGame& g) {
+    g.tk.OpenHelp();
+}
+
+void ChooseMoveSoundItem(ShellGame& g, const std::string& /*item*/, int index) {
+    if (index >= 0) ChooseMoveSound(g, index);
+}
+
+void ChooseGoalSoundItem(ShellGame& g, const std::string& /*item*/, int index) {
+    if (index >= 0) ChooseGoalSound(g, index);
+}
+
+void DisableDebugging(ShellGame& g) {
+    g.settings.DebugMode = false;
+    SetMenuVisible(g, mnuTopDebug, -1, false);
+    SaveSettings(g);
+}
+
+const MenuItemDesign kMenuItems[] = {
+    {.Name = mnuTopFile, .Role = &Strings::FileMenuText, .Command = Run<FileMenuOpened>},
+    {.Name = mnuFileNewgame,
+     .Parent = mnuTopFile,
+     .Role = &Strings::NewGameText,
+     .Shortcut = "Ctrl+N",
+     .Command = Run<NewGameCommand>},
+    {.Name = mnuFileUndo,
+     .Parent = mnuTopFile,
+     .Role = &Strings::UndoText,
+     .Shortcut = "Ctrl+Z",
+     .Command = Run<UndoLastMove>},
+    {.Name = mnuFile_Sep01, .Parent = mnuTopFile, .Caption = kSeparatorCaption},
+    {.Name = mnuFileExit,
+     .Parent = mnuTopFile,
+     .Role = &Strings::ExitText,
+     .Command = Run<CleanUpAndEnd>},
+
+    {.Name = mnuTopOptions,
+     .Role = &Strings::OptionsMenuText,
+     .Command = Run<RefreshOptionsChecks>},
+    {.Name = mnuOptionsLayout,
+     .Parent = mnuTopOptions,
+     .Role = &Strings::LayoutText,
+     .Command = Run<ShowLayoutOptions>},
+    {.Name = mnuOptions_Sep01, .Parent = mnuTopOptions, .Caption = kSeparatorCaption},
+    {.Name = mnuOptionsLanguage, .Parent = mnuTopOptions, .Role = &Strings::LanguageMenuText},
+    {.Name = mnuOptionsLanguageEnglish,
+     .Parent = mnuOptionsLanguage,
+     .Role = &Strings::EnglishText,
+     .Command = ChooseLanguage},
+    {.Name = mnuLanguage_Sep01, .Parent = mnuOptionsLanguage, .Caption = kSeparatorCaption},
+    {.Name = mnuOptionsLanguageNorwegian,
+     .Parent = mnuOptionsLanguage,
+     .Role = &Strings::NorwegianText,
+     .Command = ChooseLanguage},
+    {.Name = mnuOptionsLanguageGerman,
+     .Parent = mnuOptionsLanguage,
+     .Role = &Strings::GermanText,
+     .Command = ChooseLanguage},
+    {.Name = mnuOptionsSounds, .Parent = mnuTopOptions, .Role = &Strings::SoundsMenuText},
+    {.Name = mnuOptionsSoundsDefsnd,
+     .Parent = mnuOptionsSounds,
+     .Role = &Strings::MoveSoundMenuText},
+    {.Name = mnuOptionsSoundsDefsndSnd,
+     .Parent = mnuOptionsSoundsDefsnd,
+     .Caption = kFirstSoundCaption,
+     .Index = 0,
+     .Command = ChooseMoveSoundItem},
+    {.Name = mnuOptionsSoundsGoalsnd,
+     .Parent = mnuOptionsSounds,
+     .Role = &Strings::GoalSoundMenuText},
+    {.Name = mnuOptionsSoundsGoalsndSnd,
+     .Parent = mnuOptionsSoundsGoalsnd,
+     .Caption = kFirstSoundCaption,
+     .Index = 0,
+     .Command = ChooseGoalSoundItem},
+    {.Name = mnuOptionsSounds_Sep01, .Parent = mnuOptionsSounds, .Caption = kSeparatorCaption},
+    {.Name = mnuOptionsSoundsPlaysounds,
+     .Parent = mnuOptionsSounds,
+     .Role = &Strings::PlaySoundsText,
+     .Command = Run<TogglePlaySounds>},
+    {.Name = mnuOptionsRules, .Parent = mnuTopOptions, .Role = &Strings::RulesMenuText},
+    {.Name = mnuOptionsRulesDraw, .Parent = mnuOptionsRules, .Role = &Strings::DrawMenuText},
+    {.Name = mnuOptionsRulesDrawOne,
+     .Parent = mnuOptionsRulesDraw,
+     .Role = &Strings::DrawOneText,
+     .Command = Run<ChooseDrawRule<DrawOneCount>>},
+    {.Name = mnuOptionsRulesDrawThree,
+     .Parent = mnuOptionsRulesDraw,
+     .Role = &Strings::DrawThreeText,
+     .Command = Run<ChooseDrawRule<DrawThreeCount>>},
+
+    // Debug menu: English in every language.
+    {.Name = mnuTopDebug, .Caption = "&Debug", .Hidden = true},
+    {.Name = mnuDebugWin,
+     .Parent = mnuTopDebug,
+     .Caption = "Win Game",
+     .Command = Run<DebugWinGame>},
+    {.Name = mnuDebug_Sep01, .Parent = mnuTopDebug, .Caption = kSeparatorCaption},
+    {.Name = mnuDebugNoshuffle,
+     .Parent = mnuTopDebug,
+     .Caption = "No Shuffle Game",
+     .Command = Run<NoShuffleGameCommand>},
+    {.Name = mnuDebugResetsettings,
+     .Parent = mnuTopDebug,
+     .Caption = "Reset Settings",
+     .Command = Run<ResetSettingsCommand>},
+    {.Name = mnuDebug_Sep02, .Parent = mnuTopDebug, .Caption = kSeparatorCaption},
+    {.Name = mnuDebugDisabledebug,
+     .Parent = mnuTopDebug,
+     .Caption = "Disable Debugging",
+     .Command = Run<DisableDebugging>},
+
+    {.Name = mnuTopHelp, .Role = &Strings::HelpMenuText, .Command = Run<StopWhatRuns>},
+    {.Name = mnuHelpHelp,
+     .Parent = mnuTopHelp,
+     .Role = &Strings::IndexText,
+     .Command = Run<OpenHelp>},
+    {.Name = mnuHelp_Sep01, .Parent = mnuTopHelp, .Caption = kSeparatorCaption},
+    {.Name = mnuHelpAbout,
+     .Parent = mnuTopHelp,
+     .Role = &Strings::AboutText,
+     .Command = Run<ShowAbout>},
+};
+
+const MenuItemDesign* DesignOf(const std::string& name) {
+    for (const MenuItemDesign& design : kMenuItems) {
+        if (name == design.Name) return &design;
+    }
+    return nullptr;
+}
+
+MenuItem MakeItem(const std::string& name, int index, const std::string& parent,
+                  const std::string& caption) {
+    MenuItem item;
+    item.Name = name;
+    item.Index = index;
+    item.Parent = parent;
+    item.Caption = caption;
+    return item;
 }
 
 void RequireItemName(const std::string& name) {
@@ -110,12 +236,6 @@ void RequireItemName(const std::string& name) {
 MenuItem* FindItem(ShellGame& g, const std::string& name, int index) {
     RequireItemName(name);
     return g.shell.Menus.Find(name, index);
-}
-
-void DisableDebugging(ShellGame& g) {
-    g.settings.DebugMode = false;
-    SetMenuVisible(g, mnuTopDebug, -1, false);
-    SaveSettings(g);
 }
 
 }  // namespace
@@ -137,58 +257,19 @@ bool MenuTree::HasChildren(const std::string& name) const {
 }
 
 bool IsMenuItemName(const std::string& name) {
-    static const MenuTree design = BuildMenuTree();
-    return std::any_of(design.Items.begin(), design.Items.end(),
-                       [&](const MenuItem& item) { return item.Name == name; });
+    return DesignOf(name) != nullptr;
 }
 
 MenuTree BuildMenuTree() {
     const Strings en = EnglishStrings();
     MenuTree tree;
-    auto& items = tree.Items;
-
-    items.push_back(Item(mnuTopFile, "", en.FileMenuText));
-    items.push_back(Item(mnuFileNewgame, mnuTopFile, en.NewGameText, "Ctrl+N"));
-    items.push_back(Item(mnuFileUndo, mnuTopFile, en.UndoText, "Ctrl+Z"));
-    items.push_back(Separator(mnuFile_Sep01, mnuTopFile));
-    items.push_back(Item(mnuFileExit, mnuTopFile, en.ExitText));
-
-    items.push_back(Item(mnuTopOptions, "", en.OptionsMenuText));
-    items.push_back(Item(mnuOptionsLayout, mnuTopOptions, en.LayoutText));
-    items.push_back(Separator(mnuOptions_Sep01, mnuTopOptions));
-    items.push_back(Item(mnuOptionsLanguage, mnuTopOptions, en.LanguageMenuText));
-    items.push_back(Item(mnuOptionsLanguageEnglish, mnuOptionsLanguage, en.EnglishText));
-    items.push_back(Separator(mnuLanguage_Sep01, mnuOptionsLanguage));
-    items.push_back(Item(mnuOptionsLanguageNorwegian, mnuOptionsLanguage, en.NorwegianText));
-    items.push_back(Item(mnuOptionsLanguageGerman, mnuOptionsLanguage, en.GermanText));
-    items.push_back(Item(mnuOptionsSounds, mnuTopOptions, en.SoundsMenuText));
-    items.push_back(Item(mnuOptionsSoundsDefsnd, mnuOptionsSounds, en.MoveSoundMenuText));
-    items.push_back(
-        ArrayItem(mnuOptionsSoundsDefsndSnd, 0, mnuOptionsSoundsDefsnd, kFirstSoundCaption));
-    items.push_back(Item(mnuOptionsSoundsGoalsnd, mnuOptionsSounds, en.GoalSoundMenuText));
-    items.push_back(
-        ArrayItem(mnuOptionsSoundsGoalsndSnd, 0, mnuOptionsSoundsGoalsnd, kFirstSoundCaption));
-    items.push_back(Separator(mnuOptionsSounds_Sep01, mnuOptionsSounds));
-    items.push_back(Item(mnuOptionsSoundsPlaysounds, mnuOptionsSounds, en.PlaySoundsText));
-    items.push_back(Item(mnuOptionsRules, mnuTopOptions, en.RulesMenuText));
-    items.push_back(Item(mnuOptionsRulesDraw, mnuOptionsRules, en.DrawMenuText));
-    items.push_back(Item(mnuOptionsRulesDrawOne, mnuOptionsRulesDraw, en.DrawOneText));
-    items.push_back(Item(mnuOptionsRulesDrawThree, mnuOptionsRulesDraw, en.DrawThreeText));
-
-    MenuItem debug = Item(mnuTopDebug, "", "&Debug");
-    debug.Visible = false;
-    items.push_back(debug);
-    items.push_back(Item(mnuDebugWin, mnuTopDebug, "Win Game"));
-    items.push_back(Separator(mnuDebug_Sep01, mnuTopDebug));
-    items.push_back(Item(mnuDebugNoshuffle, mnuTopDebug, "No Shuffle Game"));
-    items.push_back(Item(mnuDebugResetsettings, mnuTopDebug, "Reset Settings"));
-    items.push_back(Separator(mnuDebug_Sep02, mnuTopDebug));
-    items.push_back(Item(mnuDebugDisabledebug, mnuTopDebug, "Disable Debugging"));
-
-    items.push_back(Item(mnuTopHelp, "", en.HelpMenuText));
-    items.push_back(Item(mnuHelpHelp, mnuTopHelp, en.IndexText));
-    items.push_back(Separator(mnuHelp_Sep01, mnuTopHelp));
-    items.push_back(Item(mnuHelpAbout, mnuTopHelp, en.AboutText));
+    for (const MenuItemDesign& design : kMenuItems) {
+        MenuItem item = MakeItem(design.Name, design.Index, design.Parent,
+                                 design.Role ? en.*design.Role : design.Caption);
+        item.Shortcut = design.Shortcut;
+        item.Visible = !design.Hidden;
+        tree.Items.push_back(item);
+    }
     return tree;
 }
 
@@ -231,14 +312,16 @@ void AddMenuArrayItem(ShellGame& g, const std::string& name, int index,
     auto last = std::find_if(items.rbegin(), items.rend(),
                              [&](const MenuItem& item) { return item.Name == name; });
     if (last == items.rend()) return;
-    MenuItem added = ArrayItem(name, index, last->Parent, caption);
+    MenuItem added = MakeItem(name, index, last->Parent, caption);
     items.insert(last.base(), added);
     g.tk.MenuItemAdded(added);
 }
 
 void ApplyMenuCaptions(ShellGame& g) {
     const Strings& text = g.shell.Text;
-    for (const RoleCaption& rc : kRoleCaptions) SetMenuCaption(g, rc.name, -1, text.*rc.role);
+    for (const MenuItemDesign& design : kMenuItems) {
+        if (design.Role) SetMenuCaption(g, design.Name, -1, text.*design.Role);
+    }
     for (int i = 0; i < g.sound.SoundCount; ++i) {
         const std::string number = std::to_string(i + 1);
         SetMenuCaption(g, mnuOptionsSoundsDefsndSnd, i, text.MoveSoundItemPrefix + number);
@@ -261,60 +344,9 @@ void NoShuffleGameCommand(ShellGame& g) {
     NewGame(g, DeckOrder::AsItStands);
 }
 
-namespace {
-
-void RunMenuCommand(ShellGame& g, const std::string& name, int index) {
-    RequireItemName(name);
-    if (name == mnuTopFile) {
-        StopAnimation(g.play);
-        SetMenuEnabled(g, mnuFileUndo, -1, g.play.UndoAvailable);
-    } else if (name == mnuTopOptions) {
-        RefreshOptionsChecks(g);
-    } else if (name == mnuTopHelp) {
-        StopAnimation(g.play);
-    } else if (name == mnuFileNewgame) {
-        NewGameCommand(g);
-    } else if (name == mnuFileUndo) {
-        UndoLastMove(g);
-    } else if (name == mnuFileExit) {
-        CleanUpAndEnd(g);
-    } else if (name == mnuOptionsLanguageEnglish) {
-        SwitchLanguage(g, "EN");
-    } else if (name == mnuOptionsLanguageGerman) {
-        SwitchLanguage(g, "DE");
-    } else if (name == mnuOptionsLanguageNorwegian) {
-        SwitchLanguage(g, "NO");
-    } else if (name == mnuOptionsRulesDrawOne) {
-        ChooseDrawRule(g, DrawOneCount);
-    } else if (name == mnuOptionsRulesDrawThree) {
-        ChooseDrawRule(g, DrawThreeCount);
-    } else if (name == mnuOptionsLayout) {
-        g.OpenLayoutDialog();
-    } else if (name == mnuHelpHelp) {
-        g.tk.OpenHelp();
-    } else if (name == mnuHelpAbout) {
-        ShowAbout(g);
-    } else if (name == mnuOptionsSoundsDefsndSnd) {
-        if (index >= 0) ChooseMoveSound(g, index);
-    } else if (name == mnuOptionsSoundsGoalsndSnd) {
-        if (index >= 0) ChooseGoalSound(g, index);
-    } else if (name == mnuOptionsSoundsPlaysounds) {
-        TogglePlaySounds(g);
-    } else if (name == mnuDebugWin) {
-        DebugWinGame(g);
-    } else if (name == mnuDebugNoshuffle) {
-        NoShuffleGameCommand(g);
-    } else if (name == mnuDebugResetsettings) {
-        ResetSettingsCommand(g);
-    } else if (name == mnuDebugDisabledebug) {
-        DisableDebugging(g);
-    }
-}
-
-}  // namespace
-
 void MenuClick(ShellGame& g, const std::string& name, int index) {
-    RunMenuCommand(g, name, index);
+    RequireItemName(name);
+    if (MenuCommand command = DesignOf(name)->Command) command(g, name, index);
     // Whatever the command did to the board, the keyboard's focus keeps up with it.
     FollowBoardWithFocus(g);
 }

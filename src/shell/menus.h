@@ -1,5 +1,7 @@
 #pragma once
 // The menu tree of the main window: names, captions, check marks, enabled and visible states.
+// Each item is one row of the table in menus.cpp (its name is in shell/menu_names.h): its place,
+// its caption or the caption's role in the string table, its key and its command.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 
 #include "render/board_painter.h"
 #include "render/picture.h"
+#include "shell/languages.h"
 #include "shell/menus.h"
 #include "shell/picture_loading.h"
 #include "shell/shell_state.h"
@@ -72,8 +73,8 @@ void LoadSettings(ShellGame& g) {
     s.DebugMode = Read(g, "Version", kReleaseVersion) != kReleaseVersion;
     SetMenuVisible(g, mnuTopDebug, -1, s.DebugMode);
 
-    s.Language = Read(g, "Language", "EN");
-    if (s.Language != "NO" && s.Language != "EN" && s.Language != "DE") s.Language = "EN";
+    s.Language = Read(g, "Language", kDefaultLanguage);
+    if (!LanguageOfCode(s.Language)) s.Language = kDefaultLanguage;
 }
 
 void ValidateSettings(ShellGame& g) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/languages.h"
+
 namespace vesk {
 
 struct ShellGame;
@@ -18,7 +20,7 @@ struct Settings {
     int16_t BackgroundIndex = 0;
     int16_t MoveSoundIndex = 0;
     int16_t GoalSoundIndex = 1;
-    std::string Language = "EN";
+    std::string Language = kDefaultLanguage;
     bool DebugMode = false;
 };
 

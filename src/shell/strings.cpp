@@ -1,5 +1,6 @@
 #include "shell/strings.h"
 
+#include "shell/languages.h"
 #include "shell/shell_state.h"
 #include "shell/string_tables.h"
 #include "version.h"
@@ -8,7 +9,7 @@ namespace vesk {
 
 Strings EnglishStrings() {
     Strings s;
-    s.TitleText = "Talvira Solitaire " VESK_VERSION;
+    s.TitleText = VESK_TITLE;
     s.FileMenuText = "&File";
     s.OptionsMenuText = "&Options";
     s.HelpMenuText = "&Help";
@@ -20,6 +21,8 @@ Strings EnglishStrings() {
     s.GermanText = "German";
     s.NorwegianText = "Norwegian";
     s.LayoutText = "Layout..";
+    s.LayoutCaptionText = "Layout Options";
+    s.LayoutCancelText = "Cancel";
     s.FrontLabelText = "Card Front";
     s.FrontItemPrefix = "Front ";
     s.BackLabelText = "Card Back";
@@ -36,13 +39,13 @@ Strings EnglishStrings() {
     s.DrawMenuText = "Deal..";
     s.DrawOneText = "One Card";
     s.DrawThreeText = "Three Cards";
-    s.AboutText = "&About Talvira Solitaire..";
+    s.AboutText = "&About " VESK_NAME "..";
     s.IndexText = "Index";
     s.NewGameTitle = "Start New Game?";
     s.NewGameQuestion = "This will end the current game. Do you wish to continue?";
     s.YesButtonText = "&Yes";
     s.NoButtonText = "&No";
-    s.HelpTitleText = "Talvira Solitaire Help";
+    s.HelpTitleText = VESK_NAME " Help";
     s.RankNames = {"",      "Ace",   "Two",  "Three", "Four", "Five",  "Six",
                    "Seven", "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
     s.SuitNames = {"Hearts", "Diamonds", "Spades", "Clubs"};
@@ -88,6 +91,8 @@ Strings GermanStrings() {
     s.GermanText = "Deutsch (German)";
     s.NorwegianText = "Norwegisch (Norwegian)";
     s.LayoutText = "Graphik..";
+    s.LayoutCaptionText = "Graphik";
+    s.LayoutCancelText = "Nein";
     s.FrontLabelText = "Vorderseite";
     s.FrontItemPrefix = "Vorderseite ";
     s.BackLabelText = "Rückseite";
@@ -156,6 +161,8 @@ Strings NorwegianStrings() {
     s.GermanText = "Tysk (German)";
     s.NorwegianText = "Norsk (Norwegian)";
     s.LayoutText = "Utseende..";
+    s.LayoutCaptionText = "Utseende";
+    s.LayoutCancelText = "Avbryt";
     s.FrontLabelText = "Forside";
     s.FrontItemPrefix = "Forside ";
     s.BackLabelText = "Bakside";
@@ -211,13 +218,8 @@ Strings NorwegianStrings() {
 }
 
 void LoadLanguageStrings(ShellGame& g) {
-    const std::string& code = g.settings.Language;
-    if (code == "NO") {
-        g.shell.Text = NorwegianStrings();
-    } else if (code == "EN") {
-        g.shell.Text = EnglishStrings();
-    } else if (code == "DE") {
-        g.shell.Text = GermanStrings();
+    if (const Language* language = LanguageOfCode(g.settings.Language)) {
+        g.shell.Text = language->Table();
     }
 }
 

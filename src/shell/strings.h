@@ -18,7 +18,8 @@ struct Strings {
         GoalSoundMenuText, GoalSoundItemPrefix, PlaySoundsText, RulesMenuText, DrawMenuText,
         DrawOneText, DrawThreeText, AboutText, IndexText, NewGameTitle, NewGameQuestion,
         YesButtonText, NoButtonText,  // the buttons of the new-game question
-        HelpTitleText;
+        HelpTitleText, LayoutCaptionText,
+        LayoutCancelText;  // the layout dialog's caption and Cancel button
 
     // The board as a screen reader reads it (shell/board_view.h). In the patterns "{rank}",
     // "{suit}", "{card}", "{pile}" and "{n}" stand for a rank's and a suit's name, a card's and a
@@ -34,7 +35,7 @@ struct Strings {
         UndonePattern, NewDealText, WonText;
 };
 
-// Fills the table for g.settings.Language ("NO", "EN" or "DE"); any other code changes nothing.
+// Fills the table for g.settings.Language (shell/languages.h); any other code changes nothing.
 void LoadLanguageStrings(ShellGame& g);
 
 }  // namespace vesk
