@@ -54,28 +54,13 @@ done
     { echo "compare-screens.sh: installing xvfb xdotool x11-utils x11-apps imagemagick failed" >&2; exit 2; }
 
 # ---------------------------------------------------------------------------------------------
-# Bookkeeping: every process started here runs in its own process group and is ended at the end.
+# Bookkeeping: every process started here runs in its own process group (display-session.sh) and
+# is ended at the end.
+# shellcheck source=scripts/display-session.sh
+. "$ROOT/scripts/display-session.sh"
 WORK=$(mktemp -d /tmp/vesksol-screens.XXXXXX)
-PGIDS=()
-start() { # start LOG COMMAND...
-    local log=$1
-    shift
-    setsid "$@" >"$log" 2>&1 </dev/null &
-    PGIDS+=($!)
-}
-stop_group() {
-    local g=$1 n
-    kill -TERM -- "-$g" 2>/dev/null
-    for n in 1 2 3 4 5 6 7 8 9 10; do
-        kill -0 -- "-$g" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -KILL -- "-$g" 2>/dev/null
-    wait "$g" 2>/dev/null
-}
 stop_all() {
-    local g
-    for g in "${PGIDS[@]}"; do stop_group "$g"; done
+    stop_groups "${PGIDS[@]}"
     PGIDS=()
 }
 KEEP_WORK=0 # set once the results are kept; an interrupted run leaves nothing behind
@@ -85,25 +70,6 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 130' INT TERM HUP
-
-# shellcheck source=scripts/wait-for.sh
-. "$ROOT/scripts/wait-for.sh"
-
-# An Xvfb of W x H on a free display (neither a lock file nor a listening socket); sets XD.
-start_xvfb() { # start_xvfb W H LOG
-    local n
-    for n in $(seq 90 189); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix && continue
-        # -noreset: a server that resets when its last client leaves refuses connections then.
-        start "$3" Xvfb ":$n" -screen 0 "${1}x${2}x24" -nolisten tcp -noreset
-        XD=:$n
-        wait_for 10 env DISPLAY="$XD" xdpyinfo && return 0
-        stop_group "${PGIDS[-1]}" # another server took it meanwhile
-        unset 'PGIDS[-1]'
-    done
-    return 1
-}
 
 # ---------------------------------------------------------------------------------------------
 # Input and screenshots on the run's display. Board points are in board pixels (the window's
@@ -212,7 +178,7 @@ step() { # step NAME [EXPECT]
 }
 
 # The game's main window: its id, or nothing.
-game_window() { x xdotool search --onlyvisible --name '^Talvira Solitaire' 2>/dev/null | head -1; }
+game_window() { x xdotool search --onlyvisible --name "^$GAME_NAME" 2>/dev/null | head -1; }
 # Sets WX WY WW WH: the window's place and size on the screen.
 window_geometry() {
     local id=$1
@@ -238,10 +204,8 @@ find_board() {
 }
 
 # ---------------------------------------------------------------------------------------------
-# The board's places (board pixels, see src/model/board_layout.h): the middle of the stock, and of
-# column C's card N (counted from 1).
-STOCK=(57 82)
-column_card() { echo $((100 + 75 * ($1 - 1) + 32)) $((164 + 14 * ($2 - 1) + 52)); }
+# The board's places are display-session.sh's: the middle of the stock, and of column C's card N.
+read -r -a STOCK <<<"$(stock_middle)"
 
 # The unshuffled deal: column C holds the deck's cards in order, suit by suit, ace to king; its
 # top card is face up. Column 1: the ace of the first suit. Column 2: (two of the first suit
@@ -276,7 +240,7 @@ session() {
 
     # Column 7's two onto column 2's three: its top-left corner to the place of column 2's card 3.
     read -r bx by <<<"$(column_card 7 7)"
-    press_and_move "$bx" "$by" $((-75 * 5)) $((-14 * 5 + 14))
+    press_and_move "$bx" "$by" $((-ColumnSpacing * 5)) $((-FanStep * 5 + FanStep))
     x xdotool mouseup 1
     step legal-drag-to-column
 
@@ -314,7 +278,7 @@ session() {
     logo=${PGIDS[-1]}
     wait_for 10 bash -c "DISPLAY=$XD xdotool search --onlyvisible --name '^xlogo\$' | grep -q ."
     step paused-covered
-    stop_group "$logo"
+    stop_groups "$logo"
     step paused-uncovered
     keys p
     step pause-ended any
@@ -325,7 +289,7 @@ session() {
     click_at "$bx" "$by"
     park_pointer
     step turn-over-king
-    press_and_move "$bx" "$by" -450 -56
+    press_and_move "$bx" "$by" $((-ColumnSpacing * 6)) $((-FanStep * 4))
     x xdotool mouseup 1
     park_pointer
     step king-to-empty-column
@@ -346,7 +310,7 @@ run_build() { # run_build BINARY
     local bin=$1 home=$RUN/home
     mkdir -p "$home/.config" "$RUN/runtime"
     chmod 700 "$RUN/runtime"
-    start_xvfb "$(dev 1280)" "$(dev 1024)" "$RUN/xvfb.log" || { echo "FAIL $LABEL: no Xvfb"; return 1; }
+    start_xvfb "$(dev "$SCREEN_W")x$(dev "$SCREEN_H")" "$RUN/xvfb.log" || { echo "FAIL $LABEL: no Xvfb"; return 1; }
     local -a vars=(DISPLAY="$XD" HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$RUN/runtime"
         SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
     [ "$S" != 1 ] && vars+=(QT_SCALE_FACTOR="$S")

@@ -92,25 +92,19 @@ if wants sway || wants kwin-wayland || wants kwin-xwayland; then
 fi
 
 # ---------------------------------------------------------------------------------------------
-# Bookkeeping: results, and every process started here, ended at the end whatever happens.
+# Bookkeeping: results, and every process started here (each in a process group of its own,
+# display-session.sh), ended at the end whatever happens.
+# shellcheck source=scripts/display-session.sh
+. "$ROOT/scripts/display-session.sh"
 WORK=$(mktemp -d /tmp/vesksol-desktops.XXXXXX)
 chmod 755 "$WORK"
 passed=0
 failed=0
-PGIDS=()    # process groups started here (each background command runs in its own)
 RUNTIMES=() # runtime folders handed to compositors; their leftover processes are found by them
 XLOCKS=()   # X displays whose lock files a compositor made
 
 pass() { echo "PASS $ENV: $*"; passed=$((passed + 1)); }
 fail() { echo "FAIL $ENV: $*"; failed=$((failed + 1)); }
-
-# Starts a command in the background, in its own process group; its output goes to LOG.
-start() {
-    local log=$1
-    shift
-    setsid "$@" >"$log" 2>&1 </dev/null &
-    PGIDS+=($!)
-}
 
 # The processes whose environment names one of the runtime folders made here: what a compositor
 # started on its own (XWayland, a session bus) and left behind.
@@ -128,21 +122,13 @@ leftovers() {
 }
 
 stop_all() {
-    local g pid n
-    for g in "${PGIDS[@]}"; do kill -TERM -- "-$g" 2>/dev/null; done
-    for n in 1 2 3 4 5 6 7 8 9 10; do
-        local alive=0
-        for g in "${PGIDS[@]}"; do kill -0 -- "-$g" 2>/dev/null && alive=1; done
-        [ $alive -eq 0 ] && break
-        sleep 0.2
-    done
-    for g in "${PGIDS[@]}"; do kill -KILL -- "-$g" 2>/dev/null; done
+    local pid n
+    stop_groups "${PGIDS[@]}"
     if [ ${#RUNTIMES[@]} -gt 0 ]; then
         for pid in $(leftovers); do kill -TERM "$pid" 2>/dev/null; done
         sleep 0.3
         for pid in $(leftovers); do kill -KILL "$pid" 2>/dev/null; done
     fi
-    for g in "${PGIDS[@]}"; do wait "$g" 2>/dev/null; done
     # A compositor killed before it could clean up leaves its X display's lock and socket.
     for n in "${XLOCKS[@]}"; do
         local owner
@@ -167,21 +153,10 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM HUP
 
-# shellcheck source=scripts/wait-for.sh
-. "$ROOT/scripts/wait-for.sh"
-
-# An Xvfb on a free display (wait-for.sh), 1280x1024 or the size given; sets XD to its display.
-start_xvfb() { # start_xvfb [WxH]
-    local n
-    for n in $(free_x_displays); do
-        # -noreset: a server that resets when its last client (the probe below) leaves refuses
-        # connections for that moment.
-        start "$DIR/xvfb.log" Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset
-        XD=:$n DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=$n
-        wait_for 10 env DISPLAY="$XD" xdpyinfo && return 0
-        kill -TERM -- "-${PGIDS[-1]}" 2>/dev/null # another server took it meanwhile
-    done
-    return 1
+# An Xvfb of the screen or of the size given, the environment's display server (display-session.sh).
+start_display() { # start_display [WxH]
+    start_xvfb "${1:-${SCREEN_W}x$SCREEN_H}" "$DIR/xvfb.log" || return
+    DISPLAY_SERVER=$XVFB DISPLAY_LOCK=$XVFB_NUMBER
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -201,7 +176,7 @@ scaled() { # scaled N [DIVIDE]: N times the scale (divided by it with DIVIDE), r
 }
 
 in_x11() { DISPLAY=$IN_DISPLAY xdotool "$@"; }
-in_wl() { env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" -s 1280x1024 "$@"; }
+in_wl() { env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" -s "${SCREEN_W}x$SCREEN_H" "$@"; }
 
 pointer_move() {
     set -- "$(scaled "$1")" "$(scaled "$2")"
@@ -271,7 +246,7 @@ xgame() { env DISPLAY="$GAME_DISPLAY" XAUTHORITY="${GAME_XAUTH:-${XAUTHORITY:-}}
 
 # The game's main window: its id on X11, or nothing.
 game_xwindow() {
-    xgame xdotool search --onlyvisible --name '^Talvira Solitaire' 2>/dev/null | head -1
+    xgame xdotool search --onlyvisible --name "^$GAME_NAME" 2>/dev/null | head -1
 }
 
 # Prints "X Y" of the window's client area (the menu bar's top-left corner), or fails.
@@ -294,7 +269,7 @@ window_origin_on_screen() {
         ;;
     sway)
         env XDG_RUNTIME_DIR="$RT" SWAYSOCK="$SWAYSOCK" swaymsg -r -t get_tree 2>/dev/null |
-            jq -r '[.. | objects | select(.name? != null and (.name | startswith("Talvira Solitaire")) and (.pid? != null))][0]
+            jq -r --arg name "$GAME_NAME" '[.. | objects | select(.name? != null and (.name | startswith($name)) and (.pid? != null))][0]
                    | "\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)"' 2>/dev/null | grep -E '^[0-9-]+ [0-9-]+$'
         ;;
     pixels)
@@ -331,18 +306,16 @@ differ() {
 # bar and board) has its top-left corner at (X, Y): a window of the game's own, such as a box,
 # that the compositor placed away from the board.
 differ_outside() { # differ_outside BEFORE AFTER X Y
-    local x=$3 y=$4 top=$(($4 - WINDOW_FRAME_TOP)) right=$(($3 + WINDOW_WIDTH)) bottom=$(($4 + WINDOW_HEIGHT))
-    local total=0 n
-    [ "$top" -gt 0 ] && n=$(differ "$1" "$2" 1280 "$top" 0 0) && total=$((total + n))
-    [ "$bottom" -lt 1024 ] && n=$(differ "$1" "$2" 1280 $((1024 - bottom)) 0 "$bottom") && total=$((total + n))
+    local x=$3 y=$4 top=$(($4 - WINDOW_FRAME_TOP)) right=$(($3 + WINDOW_W)) bottom=$(($4 + WINDOW_H))
+    local w=$SCREEN_W h=$SCREEN_H total=0 n
+    [ "$top" -gt 0 ] && n=$(differ "$1" "$2" "$w" "$top" 0 0) && total=$((total + n))
+    [ "$bottom" -lt "$h" ] && n=$(differ "$1" "$2" "$w" $((h - bottom)) 0 "$bottom") && total=$((total + n))
     [ "$x" -gt 0 ] && n=$(differ "$1" "$2" "$x" $((bottom - top)) 0 "$top") && total=$((total + n))
-    [ "$right" -lt 1280 ] && n=$(differ "$1" "$2" $((1280 - right)) $((bottom - top)) "$right" "$top") &&
+    [ "$right" -lt "$w" ] && n=$(differ "$1" "$2" $((w - right)) $((bottom - top)) "$right" "$top") &&
         total=$((total + n))
     echo "$total"
 }
 WINDOW_FRAME_TOP=40 # a title bar, at most
-WINDOW_WIDTH=646
-WINDOW_HEIGHT=524
 
 # Shoots the screen into AFTER until the count of pixels of the rectangle (W H X Y) that differ
 # from BEFORE is at least (MODE "more") or at most (MODE "less") LIMIT, for 6 s at most (the
@@ -433,7 +406,7 @@ reveal_debug() {
     local _
     for _ in 1 2 3; do
         type_text "reveal the tools"
-        [ "$(wait_change "$DIR/reveal-before.png" "$DIR/reveal-after.png" 50 646 $((MENU_BAR - 2)) "$OX" \
+        [ "$(wait_change "$DIR/reveal-before.png" "$DIR/reveal-after.png" 50 "$WINDOW_W" $((MENU_BAR - 2)) "$OX" \
             $((OY + 1)))" -ge 50 ] && break
     done
 }
@@ -441,16 +414,12 @@ reveal_debug() {
 # Board point (bx, by) to input coordinates, from the window's origin OX OY.
 at() { echo $((OX + $1)) $((OY + MENU_BAR + $2)); }
 
+# The checks of one environment, in order: each needs the game as the ones before it left it.
+CHECKS=(check_menu_click_deals check_stock_press check_board_drags check_file_menu_place
+    check_ctrl_n_after_menu check_ctrl_z_after_menu)
 run_checks() {
     start_game 1
-    local origin=""
-    local end=$((SECONDS + 20))
-    while [ $SECONDS -lt $end ]; do
-        origin=$(window_origin) && break
-        sleep 0.3
-    done
-    if [ -z "$origin" ]; then
-        fail "window appears (none within 20 s; see $DIR/game-1.log)"
+    if ! check_window_appears; then
         local c
         for c in "a menu item chosen with the mouse runs" "a stock press draws a card" \
             "the board drag follows the pointer" \
@@ -461,19 +430,39 @@ run_checks() {
         stop_game
         return
     fi
+    local check
+    for check in "${CHECKS[@]}"; do "$check"; done
+    [[ $ENV == mutter-* ]] && check_keys_after_menu_bar
+    stop_game
+}
+
+# The window appears (through the Wayland shell the environment wants); sets OX OY, its origin.
+check_window_appears() {
+    local origin=""
+    local end=$((SECONDS + 20))
+    while [ $SECONDS -lt $end ]; do
+        origin=$(window_origin) && break
+        sleep 0.3
+    done
+    if [ -z "$origin" ]; then
+        fail "window appears (none within 20 s; see $DIR/game-1.log)"
+        return 1
+    fi
     sleep 1.5 # the first paint
     read -r OX OY <<<"$(window_origin)"
     local shell=""
     [ "$GEOM" = sway ] && shell=$(env XDG_RUNTIME_DIR="$RT" SWAYSOCK="$SWAYSOCK" swaymsg -r -t get_tree |
-        jq -r '[.. | objects | select(.name? != null and (.name | startswith("Talvira Solitaire")))][0].shell')
+        jq -r --arg name "$GAME_NAME" '[.. | objects | select(.name? != null and (.name | startswith($name)))][0].shell')
     if [ -n "${WANT_SHELL:-}" ] && [ "$shell" != "$WANT_SHELL" ]; then
         fail "window appears through $WANT_SHELL (it came through $shell)"
     else
         pass "window appears (client area at $OX,$OY${shell:+, through $shell})"
     fi
+}
 
-    # A known deal: Debug > No Shuffle Game, chosen with the mouse. A click on the status bar first
-    # gives the window the keyboard where the compositor has not (sway's XWayland).
+# A known deal: Debug > No Shuffle Game, chosen with the mouse. A click on the status bar first
+# gives the window the keyboard where the compositor has not (sway's XWayland).
+check_menu_click_deals() {
     pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
     shot "$DIR/reveal-before.png"
     reveal_debug
@@ -493,16 +482,18 @@ run_checks() {
         # The rest needs the known deal: chosen from the keyboard then (Alt+D, Down, Return), with
         # the Debug menu shown again if the press chose another of its items.
         shot "$DIR/reveal-before.png"
-        [ "$(differ "$DIR/reveal-before.png" "$DIR/reveal-after.png" 646 $((MENU_BAR - 2)) "$OX" \
+        [ "$(differ "$DIR/reveal-before.png" "$DIR/reveal-after.png" "$WINDOW_W" $((MENU_BAR - 2)) "$OX" \
             $((OY + 1)))" -lt 50 ] || reveal_debug
         keys alt+d Down Return
     fi
     sleep 1
+}
 
-    # A press on the stock draws a card onto the waste.
+# A press on the stock draws a card onto the waste.
+check_stock_press() {
+    local n bx by
     read -r OX OY <<<"$(window_origin)"
     shot "$DIR/stock-before.png"
-    local bx by
     read -r bx by <<<"$(at $STOCK_X $STOCK_Y)"
     pointer_click "$bx" "$by"
     n=$(wait_change "$DIR/stock-before.png" "$DIR/stock-after.png" 500 "${WASTE_BOX[0]}" "${WASTE_BOX[1]}" \
@@ -512,9 +503,11 @@ run_checks() {
     else
         fail "a stock press draws a card (${n:-?} pixels of the waste changed)"
     fi
+}
 
-    # Three drags of the empty board; the window follows the pointer's travel each time.
-    local moves="" good=1 dx dy x0 y0 x1 y1
+# Three drags of the empty board; the window follows the pointer's travel each time.
+check_board_drags() {
+    local bx by moves="" good=1 step dx dy x0 y0 x1 y1
     for step in "-100 60" "100 -60" "-100 60"; do
         read -r dx dy <<<"$step"
         read -r x0 y0 <<<"$(window_origin)"
@@ -538,20 +531,22 @@ run_checks() {
     else
         fail "the board drag follows the pointer, three times:$moves"
     fi
+}
 
-    # After the drags, the File menu opens right under its title.
+# After the drags, the File menu opens right under its title.
+check_file_menu_place() {
     read -r OX OY <<<"$(window_origin)"
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/menu-before.png"
     pointer_click $((OX + FILE_TITLE_X)) $((OY + 9))
-    wait_change "$DIR/menu-before.png" "$DIR/menu-after.png" 100 646 $((MENU_BAR - 2)) "$OX" $((OY + 1)) >/dev/null
+    wait_change "$DIR/menu-before.png" "$DIR/menu-after.png" 100 "$WINDOW_W" $((MENU_BAR - 2)) "$OX" $((OY + 1)) >/dev/null
     sleep 0.3
     shot "$DIR/menu-after.png"
     local title popup tx tw px py
     # The title, lit up in the menu bar, and the popup: what changed below the menu bar, anywhere
     # on the screen.
-    title=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" 646 $((MENU_BAR - 2)) "$OX" $((OY + 1)))
-    popup=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" 1280 $((1024 - OY - MENU_BAR)) 0 \
+    title=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" "$WINDOW_W" $((MENU_BAR - 2)) "$OX" $((OY + 1)))
+    popup=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" "$SCREEN_W" $((SCREEN_H - OY - MENU_BAR)) 0 \
         $((OY + MENU_BAR)))
     if [ -n "$title" ] && [ -n "$popup" ]; then
         read -r tx _ tw _ <<<"$title"
@@ -569,10 +564,13 @@ run_checks() {
     pointer_click $((OX + FILE_TITLE_X)) $((OY + 9)) # closes it again
     sleep 0.3
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+}
 
-    # Ctrl+N after Alt+O, Escape, Escape: the "Start New Game?" box. First a click on the status
-    # bar, as a player's hand comes back to the window: under mutter on Wayland the window is left
-    # without the keyboard when its menu is closed by a click on the title.
+# Ctrl+N after Alt+O, Escape, Escape: the "Start New Game?" box. First a click on the status
+# bar, as a player's hand comes back to the window: under mutter on Wayland the window is left
+# without the keyboard when its menu is closed by a click on the title.
+check_ctrl_n_after_menu() {
+    local n
     pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/ctrln-before.png"
@@ -593,8 +591,11 @@ run_checks() {
     sleep 0.5
     # The box must be gone before the board is clicked: a modal box takes the click.
     wait_for 5 not_titled "Start New Game?" || true
+}
 
-    # Ctrl+Z after Alt+F, Escape, Escape: a move (the ace to its foundation) is taken back.
+# Ctrl+Z after Alt+F, Escape, Escape: a move (the ace to its foundation) is taken back.
+check_ctrl_z_after_menu() {
+    local bx by
     read -r OX OY <<<"$(window_origin)"
     pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
     shot "$DIR/undo-0.png"
@@ -622,15 +623,13 @@ run_checks() {
     else
         fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (the move stays: $back pixels differ)"
     fi
-    [[ $ENV == mutter-* ]] && check_keys_after_menu_bar
-    stop_game
 }
 
 # Whether the game's window is minimized: iconic on X11, gone from the screen where the board is
 # found by its pixels.
 game_minimized() {
     case "$GEOM" in
-    x11) xgame xprop -id "$(xgame xdotool search --name '^Talvira Solitaire' | head -1)" WM_STATE |
+    x11) xgame xprop -id "$(xgame xdotool search --name "^$GAME_NAME" | head -1)" WM_STATE |
         grep -q Iconic ;;
     pixels) ! window_origin ;;
     *) return 2 ;;
@@ -647,8 +646,8 @@ check_keys_after_menu_bar() {
     keys alt Escape
     type_text "close the tools"
     local bar below
-    bar=$(wait_change "$DIR/keys-before.png" "$DIR/keys-after.png" 50 646 $((MENU_BAR - 2)) "$OX" $((OY + 1)))
-    below=$(differ "$DIR/keys-before.png" "$DIR/keys-after.png" 646 200 "$OX" $((OY + MENU_BAR)))
+    bar=$(wait_change "$DIR/keys-before.png" "$DIR/keys-after.png" 50 "$WINDOW_W" $((MENU_BAR - 2)) "$OX" $((OY + 1)))
+    below=$(differ "$DIR/keys-before.png" "$DIR/keys-after.png" "$WINDOW_W" 200 "$OX" $((OY + MENU_BAR)))
     keys Escape
     local gone=no
     wait_for 5 game_minimized && gone=yes
@@ -730,14 +729,14 @@ check_display_loss() {
 # The environments.
 
 env_xvfb() {
-    start_xvfb || { fail "Xvfb starts"; return; }
+    start_display || { fail "Xvfb starts"; return; }
     INPUT=x11 GEOM=x11 SHOT=x11 IN_DISPLAY=$XD GAME_DISPLAY=$XD SHOT_DISPLAY=$XD
     GAME_ENV=(DISPLAY="$XD" XDG_RUNTIME_DIR="$RT")
     run_checks
 }
 
 env_mutter_x11() {
-    start_xvfb || { fail "Xvfb starts"; return; }
+    start_display || { fail "Xvfb starts"; return; }
     RUNTIMES+=("$RT")
     start "$DIR/mutter.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" \
         dbus-run-session -- mutter --x11 --replace --sm-disable
@@ -754,11 +753,11 @@ env_mutter_x11() {
 # mutter as a nested Wayland compositor in a window of an Xvfb, with its XWayland. Input goes to
 # the Xvfb, where the nested window sits at 0,0 and covers the screen.
 start_mutter_nested() {
-    start_xvfb || { fail "Xvfb starts"; return 1; }
+    start_display || { fail "Xvfb starts"; return 1; }
     RUNTIMES+=("$RT")
     WL_DISPLAY=vesk-mutter
     start "$DIR/mutter.log" env -u WAYLAND_DISPLAY DISPLAY="$XD" XDG_RUNTIME_DIR="$RT" \
-        MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS="${SCREEN_W}x$SCREEN_H" \
         dbus-run-session -- mutter --nested --wayland-display "$WL_DISPLAY" --sm-disable
     DISPLAY_SERVER=${PGIDS[-1]} DISPLAY_LOCK=
     if ! wait_for 20 bash -c "test -S '$RT/$WL_DISPLAY' && grep -q 'Using public X11 display' '$DIR/mutter.log'"; then
@@ -807,7 +806,7 @@ start_sway() { # start_sway enable|disable (XWayland)
     fi
     RUNTIMES+=("$RT")
     cat >"$DIR/sway.config" <<EOF
-output HEADLESS-1 mode 1280x1024 position 0 0
+output HEADLESS-1 mode ${SCREEN_W}x$SCREEN_H position 0 0
 xwayland $([ "$1" = enable ] && echo force || echo disable)
 focus_follows_mouse no
 exec sh -c 'echo "\$WAYLAND_DISPLAY \${DISPLAY:-none}" > "$RT/displays.tmp" && mv "$RT/displays.tmp" "$RT/displays"'
@@ -826,7 +825,7 @@ EOF
     SWAYSOCK=$(ls "$RT"/sway-ipc.*.sock 2>/dev/null | head -1)
     # The seat's pointer and keyboard for the whole run (see wlinput's "hold").
     start "$DIR/wlinput-hold.log" env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" \
-        -s 1280x1024 move 1279 1023 hold
+        -s "${SCREEN_W}x$SCREEN_H" move $((SCREEN_W - 1)) $((SCREEN_H - 1)) hold
     if [ "$1" = enable ]; then
         [ "$SWAY_X" != none ] || { fail "sway starts XWayland (see $DIR/sway.log)"; return 1; }
         XLOCKS+=("${SWAY_X#:}")
@@ -869,7 +868,7 @@ kwin_composites() {
 }
 env_kwin_x11() { # env_kwin_x11 [SCALE_MILLI WxH]
     local scale=${1:-1000}
-    start_xvfb "${2:-}" || { fail "Xvfb starts"; return; }
+    start_display "${2:-}" || { fail "Xvfb starts"; return; }
     RUNTIMES+=("$RT")
     BUS=unix:path=$RT/bus
     start "$DIR/dbus.log" dbus-daemon --session --nofork --address="$BUS"
@@ -943,7 +942,7 @@ start_kwin_wayland() {
     WL_DISPLAY=vesk-kwin
     start "$DIR/kwin.log" env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$RT" DBUS_SESSION_BUS_ADDRESS="$BUS" \
         "${PLASMA_ENV[@]}" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-        "$DIR/kwin_wayland" --virtual --width 1280 --height 1024 --socket "$WL_DISPLAY" --xwayland \
+        "$DIR/kwin_wayland" --virtual --width "$SCREEN_W" --height "$SCREEN_H" --socket "$WL_DISPLAY" --xwayland \
         --no-lockscreen --no-global-shortcuts
     local kwin=${PGIDS[-1]}
     DISPLAY_SERVER=$kwin DISPLAY_LOCK=
@@ -960,7 +959,7 @@ start_kwin_wayland() {
     wait_for 20 env DISPLAY="$KWIN_X" xdpyinfo || { fail "KWin's XWayland answers"; return 1; }
     # The seat's pointer and keyboard for the whole run (see wlinput's "hold").
     start "$DIR/wlinput-hold.log" env XDG_RUNTIME_DIR="$RT" WAYLAND_DISPLAY="$WL_DISPLAY" "$WLINPUT" \
-        -s 1280x1024 move 1279 1023 hold
+        -s "${SCREEN_W}x$SCREEN_H" move $((SCREEN_W - 1)) $((SCREEN_H - 1)) hold
     if wait_for 10 kwin_composites; then
         echo "# $ENV: KWin composites ($(grep -m1 'OpenGL renderer string' "$DIR/kwin.log" | sed 's/.*: *//'))"
     fi
