@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "game.h"
-#include "play/keyboard_play.h"
 #include "qt/board_widget.h"
 
 namespace vesk {
@@ -181,9 +180,6 @@ QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* 
     return board ? new BoardAccessible(board, board->Accessibility()) : nullptr;
 }
 
-constexpr uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
-
 }  // namespace
 
 BoardAccessibility::BoardAccessibility(QWidget& board, Game& game) : board_(board), g(game) {
@@ -232,34 +228,8 @@ QAccessibleInterface* BoardAccessibility::Focused() const {
     return view_.FocusCard >= 0 ? Card(view_.FocusPile, view_.FocusCard) : Pile(view_.FocusPile);
 }
 
-uint64_t BoardAccessibility::Signature() const {
-    uint64_t h = kFnvOffset;
-    const auto mix = [&h](uint64_t v) {
-        h ^= v;
-        h *= kFnvPrime;
-    };
-    for (int p = 1; p <= PileCount; ++p) {
-        const vesk::Pile& pile = g.model.Piles[p];
-        mix(pile.Count);
-        for (int j = 1; j <= pile.Count; ++j) {
-            mix(pile.Cards[j] * 4u + g.model.Deck[pile.Cards[j]].Face);
-        }
-    }
-    mix(g.model.WasteTaken);
-    mix(g.model.DrawCount);
-    mix(g.play.Focus.Pile);
-    mix(static_cast<uint64_t>(FocusedSlot(g)));
-    mix(g.play.News.size());
-    if (!g.play.News.empty()) {
-        const BoardNews& last = g.play.News.back();
-        mix(static_cast<uint64_t>(last.Kind) << 32 | last.Card << 16 | last.From << 8 | last.To);
-    }
-    for (char c : g.settings.Language) mix(static_cast<unsigned char>(c));
-    return h;
-}
-
 void BoardAccessibility::Sync() {
-    const uint64_t signature = Signature();
+    const uint64_t signature = BoardViewSignature(g);
     if (signature == signature_ && !focusMoved_) return;
     signature_ = signature;
     BoardView next = DescribeBoard(g);

@@ -48,7 +48,6 @@ class BoardAccessibility {
     const QString& News() const { return news_; }
 
   private:
-    uint64_t Signature() const;
     void TellGoneCards(const BoardView& next);
     void TellChanges(const BoardView& before);
 

@@ -109,7 +109,36 @@ std::string NewsText(const ShellGame& g, const BoardNews& news) {
     return {};
 }
 
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
 }  // namespace
+
+uint64_t BoardViewSignature(const ShellGame& g) {
+    uint64_t h = kFnvOffset;
+    const auto mix = [&h](uint64_t v) {
+        h ^= v;
+        h *= kFnvPrime;
+    };
+    for (int p = 1; p <= PileCount; ++p) {
+        const Pile& pile = g.model.Piles[p];
+        mix(pile.Count);
+        for (int j = 1; j <= pile.Count; ++j) {
+            mix(pile.Cards[j] * 4u + g.model.Deck[pile.Cards[j]].Face);
+        }
+    }
+    mix(g.model.WasteTaken);
+    mix(g.model.DrawCount);
+    mix(g.play.Focus.Pile);
+    mix(static_cast<uint64_t>(FocusedSlot(g)));
+    mix(g.play.News.size());
+    if (!g.play.News.empty()) {
+        const BoardNews& last = g.play.News.back();
+        mix(static_cast<uint64_t>(last.Kind) << 32 | last.Card << 16 | last.From << 8 | last.To);
+    }
+    for (char c : g.settings.Language) mix(static_cast<unsigned char>(c));
+    return h;
+}
 
 std::string CardName(const ShellGame& g, uint8_t deckIndex) {
     const Strings& s = g.shell.Text;

@@ -33,6 +33,9 @@ struct BoardView {
 };
 
 BoardView DescribeBoard(const ShellGame& g);
+// A number that changes whenever what DescribeBoard gives, or the news, may have changed: the
+// piles and their cards' faces, the fan, the focus, the last news and the language.
+uint64_t BoardViewSignature(const ShellGame& g);
 
 // "Seven of Hearts": the rank and suit of a card, by deck index.
 std::string CardName(const ShellGame& g, uint8_t deckIndex);
