@@ -305,8 +305,9 @@ differ() {
 # Pixels that differ between two screenshots outside the game's window, whose client area (menu
 # bar and board) has its top-left corner at (X, Y): a window of the game's own, such as a box,
 # that the compositor placed away from the board.
+# shellcheck disable=SC2154 # the window's size is read from the source (display-session.sh)
 differ_outside() { # differ_outside BEFORE AFTER X Y
-    local x=$3 y=$4 top=$(($4 - WINDOW_FRAME_TOP)) right=$(($3 + WINDOW_W)) bottom=$(($4 + WINDOW_H))
+    local x=$3 y=$4 top=$(($4 - WINDOW_FRAME_TOP)) right=$(($3 + WindowOuterWidth)) bottom=$(($4 + WindowOuterHeight))
     local w=$SCREEN_W h=$SCREEN_H total=0 n
     [ "$top" -gt 0 ] && n=$(differ "$1" "$2" "$w" "$top" 0 0) && total=$((total + n))
     [ "$bottom" -lt "$h" ] && n=$(differ "$1" "$2" "$w" $((h - bottom)) 0 "$bottom") && total=$((total + n))
@@ -366,13 +367,16 @@ changed_box() {
 }
 
 # ---------------------------------------------------------------------------------------------
-# The game. Board positions (src/model/piles.h) are below the menu bar.
+# The game. Board positions (src/model/board_layout.h, read by display-session.sh) are below
+# the menu bar; a box is "W H X Y".
 MENU_BAR=19
-STOCK_X=57 STOCK_Y=$((30 + 52))    # the middle of the stock
-WASTE_BOX=(170 104 100 30)         # W H X Y of the waste and its draw-three fan
-ACE_X=132 ACE_Y=$((164 + 52))      # column 1's one card, an ace in the unshuffled deal
-COLUMN1_BOX=(64 104 100 164)
-TABLEAU_BOX=(514 236 100 164)
+read -r STOCK_X STOCK_Y <<<"$(stock_middle)"
+read -r ACE_X ACE_Y <<<"$(column_card 1 1)" # column 1's one card, an ace in the unshuffled deal
+WASTE_BOX=($((CardWidth + (DrawThreeCount - 1) * WasteFanStep)) "$CardHeight" "$WasteLeft" "$TopRowY")
+COLUMN1_BOX=("$CardWidth" "$CardHeight" "$ColumnLeft" "$ColumnTop")
+# The seven columns as dealt: the last holds seven cards.
+TABLEAU_BOX=($((ColumnSpacing * (LastColumn - 1) + CardWidth)) $((FanStep * (LastColumn - 1) + CardHeight))
+    "$ColumnLeft" "$ColumnTop")
 EMPTY_X=40 EMPTY_Y=300             # empty board: left of the columns, below the stock
 DEBUG_TITLE_X=127 DEBUG_ITEM_Y=53  # Debug's title and, under it, No Shuffle Game (window pixels)
 FILE_TITLE_X=18
@@ -406,13 +410,20 @@ reveal_debug() {
     local _
     for _ in 1 2 3; do
         type_text "reveal the tools"
-        [ "$(wait_change "$DIR/reveal-before.png" "$DIR/reveal-after.png" 50 "$WINDOW_W" $((MENU_BAR - 2)) "$OX" \
+        [ "$(wait_change "$DIR/reveal-before.png" "$DIR/reveal-after.png" 50 "$WindowOuterWidth" $((MENU_BAR - 2)) "$OX" \
             $((OY + 1)))" -ge 50 ] && break
     done
 }
 
 # Board point (bx, by) to input coordinates, from the window's origin OX OY.
 at() { echo $((OX + $1)) $((OY + MENU_BAR + $2)); }
+# A board rectangle "W H X Y" as the screen's rectangle, for differ and wait_change.
+on_screen() { echo "$1 $2 $(at "$3" "$4")"; }
+# The pointer to a point of the board no card of the checks lies under (a drawn pointer is no
+# part of the board).
+pointer_away() { pointer_move $((OX + 300)) $((OY + MENU_BAR + 300)); }
+# A click on the status bar: the keyboard to the window, as a player's hand comes back to it.
+click_status_bar() { pointer_click $((OX + 300)) $((OY + MENU_BAR + 495)); }
 
 # The checks of one environment, in order: each needs the game as the ones before it left it.
 CHECKS=(check_menu_click_deals check_stock_press check_board_drags check_file_menu_place
@@ -463,7 +474,7 @@ check_window_appears() {
 # A known deal: Debug > No Shuffle Game, chosen with the mouse. A click on the status bar first
 # gives the window the keyboard where the compositor has not (sway's XWayland).
 check_menu_click_deals() {
-    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
+    click_status_bar
     shot "$DIR/reveal-before.png"
     reveal_debug
     shot "$DIR/deal-before.png"
@@ -471,10 +482,11 @@ check_menu_click_deals() {
     sleep 0.4
     shot "$DIR/debug-menu.png"
     pointer_click $((OX + DEBUG_TITLE_X + 40)) $((OY + DEBUG_ITEM_Y))
-    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    pointer_away
     local n
-    n=$(wait_change "$DIR/deal-before.png" "$DIR/deal-after.png" 1000 "${TABLEAU_BOX[0]}" "${TABLEAU_BOX[1]}" \
-        $((OX + TABLEAU_BOX[2])) $((OY + MENU_BAR + TABLEAU_BOX[3])))
+    local -a tableau
+    read -r -a tableau <<<"$(on_screen "${TABLEAU_BOX[@]}")"
+    n=$(wait_change "$DIR/deal-before.png" "$DIR/deal-after.png" 1000 "${tableau[@]}")
     if [ "${n:-0}" -ge 1000 ]; then
         pass "a menu item chosen with the mouse runs (Debug > No Shuffle Game deals anew)"
     else
@@ -482,7 +494,7 @@ check_menu_click_deals() {
         # The rest needs the known deal: chosen from the keyboard then (Alt+D, Down, Return), with
         # the Debug menu shown again if the press chose another of its items.
         shot "$DIR/reveal-before.png"
-        [ "$(differ "$DIR/reveal-before.png" "$DIR/reveal-after.png" "$WINDOW_W" $((MENU_BAR - 2)) "$OX" \
+        [ "$(differ "$DIR/reveal-before.png" "$DIR/reveal-after.png" "$WindowOuterWidth" $((MENU_BAR - 2)) "$OX" \
             $((OY + 1)))" -lt 50 ] || reveal_debug
         keys alt+d Down Return
     fi
@@ -494,10 +506,11 @@ check_stock_press() {
     local n bx by
     read -r OX OY <<<"$(window_origin)"
     shot "$DIR/stock-before.png"
-    read -r bx by <<<"$(at $STOCK_X $STOCK_Y)"
+    read -r bx by <<<"$(at "$STOCK_X" "$STOCK_Y")"
     pointer_click "$bx" "$by"
-    n=$(wait_change "$DIR/stock-before.png" "$DIR/stock-after.png" 500 "${WASTE_BOX[0]}" "${WASTE_BOX[1]}" \
-        $((OX + WASTE_BOX[2])) $((OY + MENU_BAR + WASTE_BOX[3])))
+    local -a waste
+    read -r -a waste <<<"$(on_screen "${WASTE_BOX[@]}")"
+    n=$(wait_change "$DIR/stock-before.png" "$DIR/stock-after.png" 500 "${waste[@]}")
     if [ "${n:-0}" -gt 500 ]; then
         pass "a stock press draws a card ($n pixels of the waste changed)"
     else
@@ -536,16 +549,16 @@ check_board_drags() {
 # After the drags, the File menu opens right under its title.
 check_file_menu_place() {
     read -r OX OY <<<"$(window_origin)"
-    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    pointer_away
     shot "$DIR/menu-before.png"
     pointer_click $((OX + FILE_TITLE_X)) $((OY + 9))
-    wait_change "$DIR/menu-before.png" "$DIR/menu-after.png" 100 "$WINDOW_W" $((MENU_BAR - 2)) "$OX" $((OY + 1)) >/dev/null
+    wait_change "$DIR/menu-before.png" "$DIR/menu-after.png" 100 "$WindowOuterWidth" $((MENU_BAR - 2)) "$OX" $((OY + 1)) >/dev/null
     sleep 0.3
     shot "$DIR/menu-after.png"
     local title popup tx tw px py
     # The title, lit up in the menu bar, and the popup: what changed below the menu bar, anywhere
     # on the screen.
-    title=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" "$WINDOW_W" $((MENU_BAR - 2)) "$OX" $((OY + 1)))
+    title=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" "$WindowOuterWidth" $((MENU_BAR - 2)) "$OX" $((OY + 1)))
     popup=$(changed_box "$DIR/menu-before.png" "$DIR/menu-after.png" "$SCREEN_W" $((SCREEN_H - OY - MENU_BAR)) 0 \
         $((OY + MENU_BAR)))
     if [ -n "$title" ] && [ -n "$popup" ]; then
@@ -563,7 +576,7 @@ check_file_menu_place() {
     fi
     pointer_click $((OX + FILE_TITLE_X)) $((OY + 9)) # closes it again
     sleep 0.3
-    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    pointer_away
 }
 
 # Ctrl+N after Alt+O, Escape, Escape: the "Start New Game?" box. First a click on the status
@@ -571,8 +584,8 @@ check_file_menu_place() {
 # without the keyboard when its menu is closed by a click on the title.
 check_ctrl_n_after_menu() {
     local n
-    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495))
-    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    click_status_bar
+    pointer_away
     shot "$DIR/ctrln-before.png"
     keys alt+o Escape Escape ctrl+n
     n=$(wait_change "$DIR/ctrln-before.png" "$DIR/ctrln-after.png" 3000 300 150 $((OX + 173)) $((OY + 190)))
@@ -597,25 +610,26 @@ check_ctrl_n_after_menu() {
 check_ctrl_z_after_menu() {
     local bx by
     read -r OX OY <<<"$(window_origin)"
-    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    pointer_away
     shot "$DIR/undo-0.png"
-    read -r bx by <<<"$(at $ACE_X $ACE_Y)"
-    local cx=$((OX + COLUMN1_BOX[2])) cy=$((OY + MENU_BAR + COLUMN1_BOX[3]))
-    local moved try
+    read -r bx by <<<"$(at "$ACE_X" "$ACE_Y")"
+    local -a column1
+    read -r -a column1 <<<"$(on_screen "${COLUMN1_BOX[@]}")"
+    local moved _
     # The input tool's two clicks may come too far apart to make a double-click on a loaded
     # machine; the game then only lifts the card and puts it back. That is no check of Ctrl+Z:
     # the double-click is tried once more.
-    for try in 1 2; do
+    for _ in 1 2; do
         pointer_click "$bx" "$by" double
-        pointer_move $((OX + 300)) $((OY + MENU_BAR + 300)) # a drawn pointer is no part of the board
-        moved=$(wait_change "$DIR/undo-0.png" "$DIR/undo-1.png" 1000 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+        pointer_away
+        moved=$(wait_change "$DIR/undo-0.png" "$DIR/undo-1.png" 1000 "${column1[@]}")
         [ "${moved:-0}" -ge 1000 ] && break
         sleep 0.6 # beyond the double-click time, so the next click starts afresh
     done
     sleep 1 # the card's flight to its foundation
     keys alt+f Escape Escape ctrl+z
     local back
-    back=$(wait_same "$DIR/undo-0.png" "$DIR/undo-2.png" 50 "${COLUMN1_BOX[0]}" "${COLUMN1_BOX[1]}" $cx $cy)
+    back=$(wait_same "$DIR/undo-0.png" "$DIR/undo-2.png" 50 "${column1[@]}")
     if [ "${moved:-0}" -lt 1000 ]; then
         fail "Ctrl+Z after Alt+F, Escape, Escape undoes a move (a double-click on column 1's card moved nothing: $moved pixels)"
     elif [ "${back:-99999}" -lt 50 ]; then
@@ -641,13 +655,13 @@ game_minimized() {
 # its letters, and so does Escape, which minimizes the window.
 check_keys_after_menu_bar() {
     read -r OX OY <<<"$(window_origin)"
-    pointer_move $((OX + 300)) $((OY + MENU_BAR + 300))
+    pointer_away
     shot "$DIR/keys-before.png"
     keys alt Escape
     type_text "close the tools"
     local bar below
-    bar=$(wait_change "$DIR/keys-before.png" "$DIR/keys-after.png" 50 "$WINDOW_W" $((MENU_BAR - 2)) "$OX" $((OY + 1)))
-    below=$(differ "$DIR/keys-before.png" "$DIR/keys-after.png" "$WINDOW_W" 200 "$OX" $((OY + MENU_BAR)))
+    bar=$(wait_change "$DIR/keys-before.png" "$DIR/keys-after.png" 50 "$WindowOuterWidth" $((MENU_BAR - 2)) "$OX" $((OY + 1)))
+    below=$(differ "$DIR/keys-before.png" "$DIR/keys-after.png" "$WindowOuterWidth" 200 "$OX" $((OY + MENU_BAR)))
     keys Escape
     local gone=no
     wait_for 5 game_minimized && gone=yes
@@ -704,7 +718,7 @@ check_display_loss() {
     fi
     sleep 1.5 # the first paint
     read -r OX OY <<<"$(window_origin)"
-    pointer_click $((OX + 300)) $((OY + MENU_BAR + 495)) # the keyboard to the window
+    click_status_bar
     keys alt+o Down Right Down Down Return
     sleep 1
     kill -KILL -- "-$DISPLAY_SERVER" 2>/dev/null

@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034 # the sourcing scripts read what is set here
+# shellcheck shell=bash disable=SC2034,SC2154 # what is set here the sourcing scripts read
 # Sourced by the scripts that play the real game on display servers of their own
 # (scripts/desktops.sh, scripts/compare-screens.sh): the processes they start, each in a process
 # group of its own and ended at the end; an Xvfb on a free display; and what they know of the game,
@@ -62,28 +62,20 @@ source_value() { # source_value FILE NAME: the number or the text that FILE defi
 }
 # The title of the game's main window starts with the game's name.
 GAME_NAME=$(source_value version.h VESK_NAME)
-# Its outer size, and the board's places in board pixels, the window's own logical pixels.
-WINDOW_W=$(source_value shell/startup.h WindowOuterWidth)
-WINDOW_H=$(source_value shell/startup.h WindowOuterHeight)
-CardWidth=$(source_value model/board_layout.h CardWidth)
-CardHeight=$(source_value model/board_layout.h CardHeight)
-FanStep=$(source_value model/board_layout.h FanStep)
-WasteFanStep=$(source_value model/board_layout.h WasteFanStep)
-ColumnLeft=$(source_value model/board_layout.h ColumnLeft)
-ColumnSpacing=$(source_value model/board_layout.h ColumnSpacing)
-ColumnTop=$(source_value model/board_layout.h ColumnTop)
-TopRowY=$(source_value model/board_layout.h TopRowY)
-StockLeft=$(source_value model/board_layout.h StockLeft)
-WasteLeft=$(source_value model/board_layout.h WasteLeft)
-DrawThreeCount=$(source_value model/draw_rule.h DrawThreeCount)
-for name in WINDOW_W WINDOW_H CardWidth CardHeight FanStep WasteFanStep ColumnLeft ColumnSpacing ColumnTop \
-    TopRowY StockLeft WasteLeft DrawThreeCount; do
-    if ! [[ "${!name}" =~ ^[0-9]+$ ]] || [ -z "$GAME_NAME" ]; then
-        echo "$(basename "$0"): the game's name or $name was not found in $ROOT/src" >&2
+[ -n "$GAME_NAME" ] || { echo "$(basename "$0"): the game's name was not found in $ROOT/src" >&2; exit 2; }
+# The window's outer size, and the board's places in board pixels (the window's own logical
+# pixels), each as a variable of its name in the source.
+for measure in shell/startup.h:WindowOuterWidth shell/startup.h:WindowOuterHeight \
+    model/board_layout.h:{CardWidth,CardHeight,FanStep,WasteFanStep,ColumnLeft,ColumnSpacing,ColumnTop} \
+    model/board_layout.h:{TopRowY,StockLeft,WasteLeft} model/draw_rule.h:DrawThreeCount model/piles.h:LastColumn; do
+    value=$(source_value "${measure%%:*}" "${measure#*:}")
+    if ! [[ "$value" =~ ^[0-9]+$ ]]; then
+        echo "$(basename "$0"): ${measure#*:} was not found in $ROOT/src/${measure%%:*}" >&2
         exit 2
     fi
+    printf -v "${measure#*:}" %s "$value"
 done
-unset name
+unset measure value
 # The middle of the stock, and of card N (counted from 1) of column C, as "X Y".
 stock_middle() { echo $((StockLeft + CardWidth / 2)) $((TopRowY + CardHeight / 2)); }
 column_card() { echo $((ColumnLeft + ColumnSpacing * ($1 - 1) + CardWidth / 2)) $((ColumnTop + FanStep * ($2 - 1) + CardHeight / 2)); }
