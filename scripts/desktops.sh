@@ -372,7 +372,7 @@ changed_box() {
 MENU_BAR=19
 read -r STOCK_X STOCK_Y <<<"$(stock_middle)"
 read -r ACE_X ACE_Y <<<"$(column_card 1 1)" # column 1's one card, an ace in the unshuffled deal
-WASTE_BOX=($((CardWidth + (DrawThreeCount - 1) * WasteFanStep)) "$CardHeight" "$WasteLeft" "$TopRowY")
+WASTE_BOX=("$CardWidth" "$CardHeight" "$WasteLeft" "$TopRowY") # the waste's first card, any rule
 COLUMN1_BOX=("$CardWidth" "$CardHeight" "$ColumnLeft" "$ColumnTop")
 # The seven columns as dealt: the last holds seven cards.
 TABLEAU_BOX=($((ColumnSpacing * (LastColumn - 1) + CardWidth)) $((FanStep * (LastColumn - 1) + CardHeight))

@@ -66,8 +66,8 @@ GAME_NAME=$(source_value version.h VESK_NAME)
 # The window's outer size, and the board's places in board pixels (the window's own logical
 # pixels), each as a variable of its name in the source.
 for measure in shell/startup.h:WindowOuterWidth shell/startup.h:WindowOuterHeight \
-    model/board_layout.h:{CardWidth,CardHeight,FanStep,WasteFanStep,ColumnLeft,ColumnSpacing,ColumnTop} \
-    model/board_layout.h:{TopRowY,StockLeft,WasteLeft} model/draw_rule.h:DrawThreeCount model/piles.h:LastColumn; do
+    model/board_layout.h:{CardWidth,CardHeight,FanStep,ColumnLeft,ColumnSpacing,ColumnTop} \
+    model/board_layout.h:{TopRowY,StockLeft,WasteLeft} model/piles.h:LastColumn; do
     value=$(source_value "${measure%%:*}" "${measure#*:}")
     if ! [[ "$value" =~ ^[0-9]+$ ]]; then
         echo "$(basename "$0"): ${measure#*:} was not found in $ROOT/src/${measure%%:*}" >&2

@@ -85,9 +85,10 @@ void ReleaseAt(PlayGame& g, int x, int y);
 bool PickFromTableau(PlayGame& g, int x, int y);
 bool PickFromFoundation(PlayGame& g, int x, int y);
 bool ClickStockOrWaste(PlayGame& g, int x, int y);
-// Fan slot (0..2, or -1 for an empty draw-three waste) where the waste's top card is shown.
+// Fan slot (0..WasteFanSize - 1, or -1 for an empty draw-three waste) where the waste's top card
+// is shown.
 int WasteTopSlot(const PlayGame& g);
-// After a drop: when the dropped card was the last one of a three-card fan, the waste's next
+// After a drop: when the dropped card was the last one of the draw-three fan, the waste's next
 // cards become a fresh fan, repainted into BoardSurface. True when that happened.
 bool ShowNextFanIfUsedUp(PlayGame& g);
 

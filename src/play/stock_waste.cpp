@@ -79,7 +79,7 @@ int WasteTopSlot(const PlayGame& g) {
 
 bool ShowNextFanIfUsedUp(PlayGame& g) {
     PlayState& play = g.play;
-    if (play.DragKind != DragKindWaste || g.model.WasteTaken != DrawThreeCount) return false;
+    if (play.DragKind != DragKindWaste || g.model.WasteTaken != WasteFanSize) return false;
     g.model.WasteTaken = 0;
     PaintStockAndWaste(g, g.render.BoardSurface.DC);
     return true;

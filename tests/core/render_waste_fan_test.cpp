@@ -37,10 +37,10 @@ TEST(WasteFanTest, TopSlotFollowsTheWasteCountAndTheCardsTaken) {
 TEST(WasteFanTest, WasteTakenStepsBackAndOnAroundTheFan) {
     const uint8_t back[] = {2, 0, 1, 2};  // from 0, 1, 2 and 3 (the fan's last card held)
     const uint8_t on[] = {1, 2, 0};
-    for (uint8_t taken = 0; taken <= DrawThreeCount; ++taken) {
+    for (uint8_t taken = 0; taken <= WasteFanSize; ++taken) {
         EXPECT_EQ(StepWasteTakenBack(taken), back[taken]) << int(taken);
     }
-    for (uint8_t taken = 0; taken < DrawThreeCount; ++taken) {
+    for (uint8_t taken = 0; taken < WasteFanSize; ++taken) {
         EXPECT_EQ(StepWasteTakenOn(taken), on[taken]) << int(taken);
         EXPECT_EQ(StepWasteTakenBack(StepWasteTakenOn(taken)), taken) << int(taken);
     }
