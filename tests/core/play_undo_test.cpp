@@ -170,6 +170,24 @@ TEST_F(UndoTest, DraggedRunReturnsAndASecondUndoDoesNothing) {
     EXPECT_TRUE(tk.markedRects.empty());
 }
 
+// One level: after two moves only the second comes back, and the first stays made.
+TEST_F(UndoTest, OnlyTheLastOfTwoMovesIsTakenBack) {
+    SetColumn(2, {CardOf(5, 0)}, {CardOf(9, 2)});
+    SetPile(5, {CardOf(10, 0)});
+    SetPile(6, {CardOf(8, 1)});
+    Repaint();
+    Drag(ColumnX(2) + 5, CardTopY(2) + 5, ColumnX(5), CardTopY(2));  // the nine onto the ten
+    Drag(ColumnX(6) + 5, CardTopY(1) + 5, ColumnX(5), CardTopY(3));  // the eight onto the nine
+    ASSERT_EQ(CardsOf(5), (Cards{CardOf(10, 0), CardOf(9, 2), CardOf(8, 1)}));
+
+    UndoLastMove(g);
+    UndoLastMove(g);
+    EXPECT_EQ(CardsOf(6), (Cards{CardOf(8, 1)}));
+    EXPECT_EQ(CardsOf(5), (Cards{CardOf(10, 0), CardOf(9, 2)}));
+    EXPECT_EQ(CardsOf(2), (Cards{CardOf(5, 0)}));
+    EXPECT_FALSE(g.play.UndoAvailable);
+}
+
 TEST_F(UndoTest, NothingRecordedOrNothingToUndoAfterAStockPress) {
     SetPile(StockPile, {CardOf(3, 3)});
     SetPile(4, {CardOf(13, 3), CardOf(12, 0)});
