@@ -10,8 +10,10 @@
 
 #include "fuzz/memory_file.h"
 #include "game.h"
+#include "model/draw_rule.h"
 #include "platform/ini_text.h"
 #include "qt/settings_store.h"
+#include "shell/languages.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
 #include "support/fake_toolkit.h"
@@ -45,19 +47,34 @@ std::string FirstSection(const std::string& text) {
     return text.substr(open + 1, close - open - 1);
 }
 
-Settings Load(StoreToolkit& tk, const std::string& section) {
+// The nine settings as the game keeps them: the shell's, and those of the layers that act on
+// them (the card styles, the draw rule, sounds on).
+struct Stored {
+    Settings shell;
+    CardStyles styles;
+    uint8_t drawCount = 0;
+    bool playSounds = false;
+};
+
+Stored StoredIn(const Game& g) {
+    return {g.settings, g.render.Styles, g.model.DrawCount, g.sound.PlaySounds};
+}
+
+Stored Load(StoreToolkit& tk, const std::string& section) {
     Game g(tk);
     g.shell.Menus = BuildMenuTree();
     g.shell.SettingsSection = section;
     LoadSettings(g);
-    return g.settings;
+    return StoredIn(g);
 }
 
-bool Same(const Settings& a, const Settings& b) {
-    return a.FrontStyle == b.FrontStyle && a.BackStyle == b.BackStyle &&
-           a.BackgroundIndex == b.BackgroundIndex && a.DrawCount == b.DrawCount &&
-           a.MoveSoundIndex == b.MoveSoundIndex && a.GoalSoundIndex == b.GoalSoundIndex &&
-           a.Language == b.Language && a.PlaySounds == b.PlaySounds && a.DebugMode == b.DebugMode;
+bool Same(const Stored& a, const Stored& b) {
+    return a.styles.FrontStyle == b.styles.FrontStyle && a.styles.BackStyle == b.styles.BackStyle &&
+           a.shell.BackgroundIndex == b.shell.BackgroundIndex && a.drawCount == b.drawCount &&
+           a.shell.MoveSoundIndex == b.shell.MoveSoundIndex &&
+           a.shell.GoalSoundIndex == b.shell.GoalSoundIndex &&
+           a.shell.Language == b.shell.Language && a.playSounds == b.playSounds &&
+           a.shell.DebugMode == b.shell.DebugMode;
 }
 
 }  // namespace
@@ -89,17 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file = configFolder + "/VeskSol/VeskSol.ini";
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), text.size());
     const std::string section = FirstSection(text);
-    Settings loaded;
+    Stored loaded;
     {
         StoreToolkit tk;
         Game g(tk);
         g.shell.Menus = BuildMenuTree();
         g.shell.SettingsSection = section;
         LoadSettings(g);
-        const Settings& s = g.settings;
-        Require(s.DrawCount == 1 || s.DrawCount == 3, "a draw rule out of range");
-        Require(s.Language == "EN" || s.Language == "DE" || s.Language == "NO", "a language");
-        loaded = s;
+        Require(IsDrawCount(g.model.DrawCount), "a draw rule out of range");
+        Require(LanguageOfCode(g.settings.Language) != nullptr, "a language");
+        loaded = StoredIn(g);
         SaveSettings(g);
         Require(tk.store.Sync().empty(), "the save failed");
     }
