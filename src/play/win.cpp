@@ -4,6 +4,7 @@
 
 #include "game.h"
 #include "model/piles.h"
+#include "play/keyboard_play.h"
 #include "play/new_game.h"
 #include "play/play.h"
 #include "render/board_painter.h"
@@ -68,6 +69,7 @@ void CheckForWin(Game& g) {
 }
 
 void PlayWinAnimation(Game& g) {
+    const HiddenFocusRing hidden(g);
     Random& rng = g.model.Rng;
     rng.Seed(g.tk.ClockSeed());
     g.play.AnimationDone = false;
