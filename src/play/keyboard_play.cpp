@@ -229,7 +229,19 @@ void FollowBoardWithFocus(PlayGame& g) {
     if (KeysHoldCards(g) && g.render.OverBoard.IsEmpty() && !AnimationRuns(play)) {
         DragTo(g, play.DragX, play.DragY);
     }
-    ShowFocusRing(g, f.Shown ? FocusArea(g) : BoardRect{});
+    const bool ringShown = f.Shown && play.FocusRingHiders == 0;
+    ShowFocusRing(g, ringShown ? FocusArea(g) : BoardRect{});
+}
+
+HiddenFocusRing::HiddenFocusRing(PlayGame& g) : g_(g) {
+    ++g_.play.FocusRingHiders;
+    ShowFocusRing(g_, {});
+}
+
+HiddenFocusRing::~HiddenFocusRing() {
+    // The last animation has ended: the ring is back before whatever comes after it (the win
+    // question, the rest of the handler).
+    if (--g_.play.FocusRingHiders == 0 && g_.play.Focus.Shown) ShowFocusRing(g_, FocusArea(g_));
 }
 
 }  // namespace vesk

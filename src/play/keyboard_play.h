@@ -46,6 +46,20 @@ void LeaveKeyboardPlay(PlayGame& g);
 // and cards the keys hold are shown again where a repaint of the whole board took them away.
 void FollowBoardWithFocus(PlayGame& g);
 
+// About and the celebration own the window while they run: the ring hides as one starts, shows
+// nowhere while any runs (also not after a paint or the key that ends it), and comes back where
+// the focus is as the last one ends. Only a mouse press hides it for longer.
+class HiddenFocusRing {
+  public:
+    explicit HiddenFocusRing(PlayGame& g);
+    ~HiddenFocusRing();
+    HiddenFocusRing(const HiddenFocusRing&) = delete;
+    HiddenFocusRing& operator=(const HiddenFocusRing&) = delete;
+
+  private:
+    PlayGame& g_;
+};
+
 // The slot (1..Count) of the focused card of the focused column; 0 for an empty column or when
 // the focus is not on a column.
 int FocusedSlot(const PlayGame& g);

@@ -49,6 +49,7 @@ struct PlayState {
     bool UndoAvailable = false;
     bool InWinCheck = false;
     BoardFocus Focus;
+    int FocusRingHiders = 0;  // HiddenFocusRing scopes alive (play/keyboard_play.h)
     // What happened on the board since a screen reader was last told, oldest first.
     std::vector<BoardNews> News;
 };

@@ -1,6 +1,7 @@
 // The win check, the bouncing-card celebration and the question that follows it.
 
 #include "model/piles.h"
+#include "play/keyboard_play.h"
 #include "play/new_game.h"
 #include "play/play.h"
 #include "play/play_state.h"
@@ -60,6 +61,7 @@ void CheckForWin(PlayGame& g) {
 }
 
 void PlayWinAnimation(PlayGame& g) {
+    const HiddenFocusRing hidden(g);
     Random& rng = g.model.Rng;
     rng.Seed(g.tk.ClockSeed());
     g.play.AnimationDone = false;

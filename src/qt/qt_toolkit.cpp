@@ -199,7 +199,10 @@ MsgResult QtToolkit::MessageBox(const std::string& text, const std::string& titl
     request.NoText = FromUtf8(captions.No);
     UpdateWindow();  // the board as the handler left it stays in view behind the box
     QWidget* parent = window_ && window_->isVisible() ? window_.get() : nullptr;
-    return messagePrompt ? messagePrompt(parent, request) : ShowMessageBox(parent, request);
+    const MsgResult answer =
+        messagePrompt ? messagePrompt(parent, request) : ShowMessageBox(parent, request);
+    if (parent != nullptr) ReturnKeyboardFromBox();
+    return answer;
 }
 
 std::string QtToolkit::HelpFile() {
@@ -260,9 +263,22 @@ void QtToolkit::PlaceHelpWindow() {
 
 void QtToolkit::ShowLayoutDialog(LayoutDialog& dialog) {
     UpdateWindow();
-    LayoutWindow window(dialog, window_.get());
-    window.exec();
+    {
+        LayoutWindow window(dialog, window_.get());
+        window.exec();
+    }
     if (ended_) throw ProgramEndRequest{};
+    ReturnKeyboardFromBox();
+}
+
+void QtToolkit::ReturnKeyboardFromBox() {
+    // Window managers give the keyboard back to a closed box's owner. A bare X server gives it
+    // to the root window instead, and Qt then sees no active window: the menu bar's access keys
+    // and Ctrl+N would run nothing, and the other keys would reach the game only while the
+    // pointer is over its window. So the game asks for the keyboard itself.
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == nullptr) next = window_.get();
+    if (next != nullptr && next->isVisible() && !next->isMinimized()) next->activateWindow();
 }
 
 void QtToolkit::ProcessEvents() {

@@ -94,6 +94,9 @@ class QtToolkit : public Toolkit {
     std::string HelpFile();  // the help page to show, as bytes; "" when there is none
     QPoint WindowPosition() const;
     void PlaceHelpWindow();
+    // Once one of the game's boxes or dialogs has closed: the keyboard back to the window, or
+    // to the dialog still open under the box.
+    void ReturnKeyboardFromBox();
     // Writes the settings file now; a failure is reported, and the file keeps its last good
     // content.
     void SaveSettingsFile();

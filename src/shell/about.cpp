@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include "play/keyboard_play.h"
 #include "render/board_painter.h"
 #include "render/picture.h"
 #include "shell/device_scale.h"
@@ -44,6 +45,7 @@ int NextAboutOffsetY(int offY, int h) {
 void ShowAbout(ShellGame& g) {
     // The logo is loaded at the device scale of the moment: that scale stays until it is freed.
     const DeviceScaleHold hold(g);
+    const HiddenFocusRing hidden(g);
     g.play.AnimationDone = false;
     Picture logo;
     logo.Path = g.shell.DataPath + kLogoFileName;

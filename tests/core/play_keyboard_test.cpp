@@ -537,5 +537,58 @@ TEST_F(KeyboardPlayTest, AKeyDuringAboutOnlyEndsIt) {
     EXPECT_TRUE(g.render.OverBoard.IsEmpty());
 }
 
+// About and the celebration own the window while they run: no frame of theirs shows the ring,
+// also not one drawn after a paint or the key that ends them. The ring comes back where the focus
+// is as they end (before the win question), unless a mouse press ended them.
+TEST_F(KeyboardPlayTest, TheRingHidesWhileAboutOrTheCelebrationRunsAndComesBackAfter) {
+    tk.pictures[g.shell.DataPath + "LOGO.BMP"] = FakeToolkit::SolidPicture(20, 10, 0x123456);
+    const struct {
+        const char* command;
+        bool endedByPress;  // on the empty board, else by Return
+    } cases[] = {{mnuHelpAbout, false}, {mnuDebugWin, false}, {mnuHelpAbout, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.endedByPress ? ", a press" : ", a key"));
+        tk.messageBoxes.clear();
+        Keys({KeyArrowRight, KeyArrowLeft});  // the ring around the stock
+        const BoardRect area = FocusArea(g);
+        ASSERT_TRUE(ShowsRingAround(area));
+        int frames = 0, framesWithRing = 0;
+        bool painted = false, ringAtQuestion = false;
+        tk.onWindowUpdate = [&] {
+            if (g.play.AnimationDone) return;
+            ++frames;
+            if (ShowsRingAround(area)) ++framesWithRing;
+        };
+        // A paint after the first frames, then the end some frames later.
+        tk.onProcessEvents = [&] {
+            if (g.play.AnimationDone || frames < 2) return;
+            if (!painted) {
+                Paint(g);
+                painted = true;
+            } else if (frames >= 4) {
+                if (c.endedByPress) {
+                    Press(10, g.render.BoardHeight - 10);
+                    Release(10, g.render.BoardHeight - 10);
+                } else {
+                    KeyDown(g, KeyReturn);
+                }
+            }
+        };
+        tk.onMessageBox = [&] { ringAtQuestion = ShowsRingAround(area); };
+        MenuClick(g, c.command);
+        tk.onWindowUpdate = nullptr;
+        tk.onProcessEvents = nullptr;
+        tk.onMessageBox = nullptr;
+        EXPECT_TRUE(painted);
+        EXPECT_GE(frames, 4);
+        EXPECT_EQ(framesWithRing, 0);
+        EXPECT_EQ(ShowsRingAround(FocusArea(g)), !c.endedByPress);
+        EXPECT_EQ(g.play.Focus.Shown, !c.endedByPress);
+        // Win Game asks whether to deal again (answered Yes) over the board and the ring.
+        EXPECT_EQ(tk.messageBoxes.size(), c.command == mnuDebugWin ? 1u : 0u);
+        EXPECT_EQ(ringAtQuestion, c.command == mnuDebugWin);
+    }
+}
+
 }  // namespace
 }  // namespace vesk::test

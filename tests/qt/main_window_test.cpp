@@ -11,12 +11,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <vector>
 
 #include "game.h"
@@ -73,6 +75,45 @@ class MainWindowTest : public QObject, public test::QtGame {
     void OpenTopMenu(const char* name) {
         QVERIFY(QtGame::OpenTopMenu(name));
         Find<QMenu>(name)->hide();
+    }
+
+    // P pauses and resumes, the phrase that hides the Debug menu works, arrows, Return and Tab
+    // play, and Escape minimizes: every key sent to the window, as the keyboard's go to it. The
+    // Debug menu is shown, the focus rests on the stock, and the game draws one card at a time.
+    void VerifyTheGameKeysReachTheGame() {
+        QWindow* window = w()->windowHandle();
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(g->shell.Paused);
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(!g->shell.Paused);
+        // The phrase's letters include access keys of the menus (o, h, f was Alt+F's).
+        for (char c : QByteArray("close the tools")) QTest::keyClick(window, c);
+        QVERIFY(!g->settings.DebugMode);
+        // Arrows, Return and Tab, which the menu bar or the focus chain would use for
+        // themselves, reach the game as well.
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Tab})
+            QTest::keyClick(window, key);
+        QCOMPARE(QByteArray::fromStdString(g->shell.TypedKeys), QByteArray("\x25\r\t"));
+        // They play, too: the focus is shown, and Return on the stock it rests on drew a card.
+        QVERIFY(g->play.Focus.Shown);
+        QCOMPARE(int(g->model.Piles[WastePile].Count), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(w()->isMinimized());
+    }
+
+    // Runs `answer` on the first modal box or dialog that shows from now on.
+    static void AnswerNextBox(const std::function<void(QWidget*)>& answer) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || !box->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            answer(box);
+        });
+        poll->start();
     }
 
   private slots:
@@ -436,24 +477,64 @@ class MainWindowTest : public QObject, public test::QtGame {
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(!w()->menuBar()->activeAction());  // no title lit: the menu bar is left
 
-        QTest::keyClick(window, Qt::Key_P);
-        QVERIFY(g->shell.Paused);
-        QTest::keyClick(window, Qt::Key_P);
-        QVERIFY(!g->shell.Paused);
-        // The phrase's letters include access keys of the menus (o, h, f was Alt+F's).
-        for (char c : QByteArray("close the tools")) QTest::keyClick(window, c);
-        QVERIFY(!g->settings.DebugMode);
-        // Arrows, Return and Tab, which the menu bar or the focus chain would use for
-        // themselves, reach the game as well.
-        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Tab})
+        VerifyTheGameKeysReachTheGame();
+    }
+
+    // A box or dialog closed by any of its ways gives the keyboard back to the window. The
+    // platform here, like a bare X server, gives it to no window of the game's once the box has
+    // gone: without the window asking for it, the menu bar's access keys and Ctrl+N ran nothing,
+    // and the letters of Alt+D went to the game as typed keys.
+    void keysReachTheGameOnceABoxOrDialogIsClosed_data() {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Options > Layout.. by keyboard, closed with Escape") << "Escape";
+        QTest::newRow("Options > Layout.. by keyboard, closed with OK") << "OK";
+        QTest::newRow("Options > Layout.. by keyboard, closed with Cancel") << "Cancel";
+        QTest::newRow("the New Game question, answered No with Escape") << "question";
+    }
+
+    void keysReachTheGameOnceABoxOrDialogIsClosed() {
+        QFETCH(QString, close);
+        QTest::failOnWarning(QRegularExpression("Ambiguous"));
+        QWindow* window = w()->windowHandle();
+        RevealDebugMenu();
+        if (close == "question") {
+            const MessagePrompt scripted = QtToolkit::messagePrompt;
+            QtToolkit::messagePrompt = nullptr;  // the real box
+            AnswerNextBox(
+                [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); });
+            QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+            QtToolkit::messagePrompt = scripted;
+        } else {
+            AnswerNextBox([close](QWidget* dialog) {
+                if (close == "Escape") QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+                if (close == "OK") QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+                if (close == "Cancel") {
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+                }
+            });
+            QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);  // Layout.. is lit first
+            QTest::keyClick(window, Qt::Key_Return);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), w());
+
+        // A command chosen by keyboard: Debug > No Shuffle Game, which deals the same cards
+        // whenever it runs.
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        QVERIFY(Find<QMenu>(mnuTopDebug)->isVisible());
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return})
             QTest::keyClick(window, key);
-        QCOMPARE(QByteArray::fromStdString(g->shell.TypedKeys), QByteArray("\x25\r\t"));
-        // They play, too: the focus is shown, and Return on the stock it rests on drew a card.
-        QVERIFY(g->play.Focus.Shown);
-        QCOMPARE(int(g->model.Piles[WastePile].Count), 1);
-        QVERIFY(!QApplication::activePopupWidget());
-        QTest::keyClick(window, Qt::Key_Escape);
-        QVERIFY(w()->isMinimized());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        const auto chosen = PileContents(*g);
+        Find<QAction>(mnuDebugNoshuffle)->trigger();
+        QCOMPARE(PileContents(*g), chosen);
+        QVERIFY(!g->play.Focus.Shown);  // the arrows went to the menu
+
+        prompts.clear();
+        answers = {MsgResult::No};
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(prompts.size(), size_t(1));
+        VerifyTheGameKeysReachTheGame();
     }
 
     void ctrlNAndCtrlZWorkWhilePausedAndCtrlNDuringADrag() {
