@@ -212,6 +212,7 @@ read -r -a STOCK <<<"$(stock_middle)"
 # face down,) three of the first suit. Column 4: ten of the first suit. Column 6: eight of the
 # second suit. Column 7: (six cards face down, the ace of the third suit last,) two of the third
 # suit, which column 2's three takes. The stock is drawn from the king of the fourth suit down.
+# shellcheck disable=SC2154 # ColumnSpacing and FanStep are read from the source (display-session.sh)
 session() {
     step deal
 
