@@ -221,7 +221,7 @@ void Resampler::Resample(const ResampleAxis& across, const ResampleAxis& down, i
         PairWeights(across.WeightsOf(x), across.Taps,
                     &acrossWeights_[static_cast<size_t>(x - x0) * across.Taps * 2]);
     }
-    std::vector<const uint32_t*> taps(static_cast<size_t>(tapsDown));
+    bandRows_.resize(static_cast<size_t>(tapsDown));
 
     // Output rows in bands, each reading the source rows under it once.
     const double sourceRowsPerRow =
@@ -240,10 +240,10 @@ void Resampler::Resample(const ResampleAxis& across, const ResampleAxis& down, i
         for (int y = bandTop; y < bandBottom; ++y) {
             const int top = down.FirstOf(y) - firstRow;
             for (int t = 0; t < tapsDown; ++t) {
-                taps[static_cast<size_t>(t)] = &band_[static_cast<size_t>(top + t) * columns];
+                bandRows_[static_cast<size_t>(t)] = &band_[static_cast<size_t>(top + t) * columns];
             }
             PairWeights(down.WeightsOf(y), tapsDown, downWeights_.data());
-            FilterDown(taps.data(), down.WeightsOf(y), tapsDown, columns * kLanes, UseVectors,
+            FilterDown(bandRows_.data(), down.WeightsOf(y), tapsDown, columns * kLanes, UseVectors,
                        downWeights_.data(), downRow_.data());
             FilterAcross(across, x0, x1, firstColumn, downRow_.data(), columns, UseVectors,
                          acrossWeights_.data(), pairs_.data(),

@@ -62,9 +62,10 @@ class Resampler {
                   int y1, const SourceRowReader& rows, uint32_t* out, int stride);
 
   private:
-    std::vector<uint32_t> band_;    // the source rows under a band of output rows
-    std::vector<int16_t> downRow_;  // one output row filtered down, four values per pixel
-    std::vector<int16_t> pairs_;    // that row, each pixel with its right neighbour
+    std::vector<uint32_t> band_;             // the source rows under a band of output rows
+    std::vector<const uint32_t*> bandRows_;  // the rows of band_ one output row weighs
+    std::vector<int16_t> downRow_;           // one output row filtered down, four values per pixel
+    std::vector<int16_t> pairs_;             // that row, each pixel with its right neighbour
     // The weights in pairs, as the processor's vector instructions take them.
     std::vector<int32_t> acrossWeights_, downWeights_;
 };
