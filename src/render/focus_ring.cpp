@@ -8,10 +8,6 @@
 namespace vesk {
 namespace {
 
-bool SameRect(const BoardRect& a, const BoardRect& b) {
-    return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
-}
-
 // The ring's outer edge around `area`, no larger than RingSurface.
 BoardRect RingAround(const BoardRect& area) {
     return {area.X - FocusRingMargin, area.Y - FocusRingMargin,
@@ -55,7 +51,7 @@ void ShowFocusRing(RenderGame& g, const BoardRect& area) {
     // not tried again at the same scale (the failure was reported), and the ring stays unseen.
     const Surface& made = r.RingSurface.DC;
     const bool remake = !ring.IsEmpty() && (made.Width == 0 || made.Scale != r.DeviceScale);
-    if (!remake && SameRect(ring, r.FocusRing)) return;
+    if (!remake && ring == r.FocusRing) return;
     MarkRing(g, r.FocusRing);
     if (remake) {
         r.RingSurface = CreateSurface(g, FocusRingMaxWidth, FocusRingMaxHeight);

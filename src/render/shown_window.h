@@ -17,6 +17,7 @@ struct RenderState;
 struct BoardRect {
     int X = 0, Y = 0, Width = 0, Height = 0;
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    bool operator==(const BoardRect&) const = default;
 };
 
 // One piece of what the window shows: the board pixels of Rect show Source's pixels from
