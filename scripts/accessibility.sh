@@ -33,10 +33,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((60 + RANDOM % 30))
+# shellcheck source=scripts/wait-for.sh
+. "$here/scripts/wait-for.sh"
+read -r number < <(free_x_displays) || { echo "accessibility.sh: no free X display" >&2; exit 1; }
+display=:$number
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
 export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for 5 xdotool getdisplaygeometry || true
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & pids+=($!)
 sleep 1
 export HOME=$work XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy

@@ -11,7 +11,6 @@
 #include "render/focus_ring.h"
 
 namespace vesk {
-namespace {
 
 int TopRowIndex(int pile) {
     for (int i = 0; i < static_cast<int>(TopRowPiles.size()); ++i) {
@@ -20,13 +19,14 @@ int TopRowIndex(int pile) {
     return 0;
 }
 
-// The lowest face-up card of a column, or its top card when none is face up; 0 when empty.
 int FirstFaceUpSlot(const PlayGame& g, const Pile& column) {
     for (int j = 1; j <= column.Count; ++j) {
         if (g.model.Deck[column.Cards[j]].Face == FaceUp) return j;
     }
     return column.Count;
 }
+
+namespace {
 
 // The pile of the other row whose left edge is nearest to `pile`'s (the leftmost of two).
 int NearestInRow(const PlayGame& g, int pile, bool columns) {

@@ -23,6 +23,11 @@ enum class FocusStep : uint8_t { Left, Right, Up, Down };
 inline constexpr std::array<int, 6> TopRowPiles = {StockPile,           WastePile,
                                                    FirstFoundation,     FirstFoundation + 1,
                                                    FirstFoundation + 2, LastFoundation};
+// The place of a pile of the top row in TopRowPiles, left to right from 0; 0 for a column.
+int TopRowIndex(int pile);
+// The slot of a column's lowest face-up card, or of its top card when none is face up; 0 when it
+// is empty.
+int FirstFaceUpSlot(const PlayGame& g, const Pile& column);
 
 // An arrow key. Left and Right go along the row of piles the focus is in (stock, waste and the
 // four foundations; the seven columns) and stop at its ends; they land on a column's top card.

@@ -231,9 +231,11 @@ QAccessibleInterface* BoardAccessibility::Focused() const {
 void BoardAccessibility::Sync() {
     const uint64_t signature = BoardViewSignature(g);
     if (signature == signature_ && !focusMoved_) return;
-    signature_ = signature;
     BoardView next = DescribeBoard(g);
     const QString news = QString::fromStdString(TakeBoardNews(g));
+    // Taken, the news is gone: the next Sync compares with the board as it stands without it, so
+    // it does not describe the same board again only because the news was told.
+    signature_ = BoardViewSignature(g);
     // Cards that go are told gone while they still are; cards that come once they are there.
     TellGoneCards(next);
     const BoardView before = std::exchange(view_, std::move(next));

@@ -39,10 +39,7 @@ void EndWithoutTheDisplay() {
     ending = true;
     watchedToolkit->DisplayLost();
     try {
-        // Before start-up fixes the settings section it reads nothing of the player's: the end
-        // writes nothing then, as a signal at that moment does.
-        if (g->shell.SettingsSection.empty()) watchedToolkit->EndProgram();
-        g->CleanUpAndEnd();
+        EndAsFileExit(*g);
     } catch (const ProgramEndRequest&) {
         // Only under a test's end hook: the program counts as ended.
     }

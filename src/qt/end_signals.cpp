@@ -90,13 +90,7 @@ void EndSignalWatch::SignalArrived() {
     ending_ = true;
     // Any loop may be running here: the main loop, a modal box, the layout dialog, the About
     // screen or the win celebration. The end never returns to it, as with the close box.
-    RunGameHandler(g_, [this] {
-        // Start-up fixes the settings section right before it reads the settings. Before that,
-        // nothing of the player's is held: the end writes nothing, as when the player declines
-        // to start on a small screen.
-        if (g_.shell.SettingsSection.empty()) g_.tk.EndProgram();
-        g_.CleanUpAndEnd();
-    });
+    RunGameHandler(g_, [this] { EndAsFileExit(g_); });
 }
 
 }  // namespace vesk

@@ -28,7 +28,7 @@ class HelpBrowser : public QTextBrowser {
 
 // Where the help window opens, as a frame rectangle: beside the game's window `game` (its frame)
 // on the screen's free area `available`, on the right where there is room, else on the left,
-// top edges level, narrowed down to `minimum` where the room is less than `wanted`; where
+// top edges level, narrowed down to `minimumWidth` where the room is less than `wanted`; where
 // neither side has room, centred on the game's window, kept on the screen as far as it fits.
 // `frame` is the window manager's frame around a window's inside.
 QRect HelpWindowFrame(const QRect& game, const QRect& available, QSize wanted, int minimumWidth,

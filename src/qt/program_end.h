@@ -27,4 +27,13 @@ void RunGameHandler(Game& g, Handler&& handler) {
     g.tk.UpdateWindow();
 }
 
+// Ends the program as File > Exit does, for an end that comes from outside the game (a session's
+// signal, the display gone). Start-up fixes the settings section right before it reads the
+// settings; before that nothing of the player's is held, and the end writes nothing, as when the
+// player declines to start on a small screen.
+[[noreturn]] inline void EndAsFileExit(Game& g) {
+    if (g.shell.SettingsSection.empty()) g.tk.EndProgram();
+    g.CleanUpAndEnd();
+}
+
 }  // namespace vesk

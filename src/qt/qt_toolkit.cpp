@@ -137,8 +137,7 @@ void QtToolkit::ShowMainWindow() {
     window_->activateWindow();
     // The icon goes on every window of the game, once this one is on its way to the screen:
     // reading it costs the start-up nothing, and window managers take a later icon as well.
-    const std::string dataPath = game_ ? game_->shell.DataPath : MakeDataPath(ProgramDirectory());
-    QTimer::singleShot(0, window_.get(), [dataPath] {
+    QTimer::singleShot(0, window_.get(), [dataPath = DataPath()] {
         QApplication::setWindowIcon(GameWindowIcon(dataPath));
         // What reading the files and making the window's icon property took is freed: give it
         // back.
@@ -205,10 +204,13 @@ MsgResult QtToolkit::MessageBox(const std::string& text, const std::string& titl
     return answer;
 }
 
+std::string QtToolkit::DataPath() {
+    if (game_ && !game_->shell.DataPath.empty()) return game_->shell.DataPath;
+    return MakeDataPath(ProgramDirectory());
+}
+
 std::string QtToolkit::HelpFile() {
-    const std::string dataPath = game_ && !game_->shell.DataPath.empty()
-                                     ? game_->shell.DataPath
-                                     : MakeDataPath(ProgramDirectory());
+    const std::string dataPath = DataPath();
     std::string language = game_ ? game_->settings.Language : std::string();
     for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     // The page in the current language where there is one, else the English one.

@@ -91,6 +91,8 @@ class QtToolkit : public Toolkit {
     void DisplayLost() { displayLost_ = true; }
 
   private:
+    // The data directory start-up fixed, or before that the one beside the program.
+    std::string DataPath();
     std::string HelpFile();  // the help page to show, as bytes; "" when there is none
     QPoint WindowPosition() const;
     void PlaceHelpWindow();

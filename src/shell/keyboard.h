@@ -1,8 +1,7 @@
 #pragma once
 // Keys of the main window: Escape minimizes, P pauses (shell/pause.h), typed phrases show or hide
-// the debug menu,
-// and the keys of keyboard play (play/keyboard_play.h): the arrows move the focus, Return presses
-// it, Home sends its card to its foundation.
+// the debug menu, and the keys of keyboard play (play/keyboard_play.h): the arrows move the focus,
+// Return presses it, Home sends its card to its foundation.
 #include <cstdint>
 
 namespace vesk {

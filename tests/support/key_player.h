@@ -25,13 +25,6 @@ inline bool IsTopRow(int pile) {
     return !IsColumn(pile);
 }
 
-inline int TopRowIndexOf(int pile) {
-    for (size_t i = 0; i < TopRowPiles.size(); ++i) {
-        if (TopRowPiles[i] == pile) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // True when the focus is on `pile` and, in a column, on card `slot` (0: its top card).
 inline bool FocusIsOn(const Game& g, int pile, int slot) {
     if (g.play.Focus.Pile != pile) return false;
@@ -50,7 +43,7 @@ bool WalkFocusTo(const Game& g, int pile, int slot, Press press) {
             if (!IsTopRow(at)) {
                 press(KeyArrowUp);
             } else {
-                press(TopRowIndexOf(at) < TopRowIndexOf(pile) ? KeyArrowRight : KeyArrowLeft);
+                press(TopRowIndex(at) < TopRowIndex(pile) ? KeyArrowRight : KeyArrowLeft);
             }
         } else if (IsTopRow(at)) {
             press(KeyArrowDown);
@@ -81,14 +74,6 @@ bool PlayMoveByKeys(const Game& g, const KeyMove& move, bool sendHome, Press pre
     if (!WalkFocusTo(g, move.To, 0, press)) return false;
     press(KeyReturn);
     return true;
-}
-
-// The first slot of a column that is face up; its top card when none is.
-inline int LowestFaceUp(const Game& g, const Pile& column) {
-    for (int j = 1; j <= column.Count; ++j) {
-        if (g.model.Deck[column.Cards[j]].Face == FaceUp) return j;
-    }
-    return column.Count;
 }
 
 // A sensible next move, greedily: a card to its foundation (only when no card of the other colour
@@ -130,7 +115,7 @@ inline KeyMove FindKeyMove(const Game& g, bool anyToFoundation = false) {
     for (int c = FirstColumn; c <= LastColumn; ++c) {
         const Pile& p = piles[c];
         if (p.Count == 0) continue;
-        const int slot = LowestFaceUp(g, p);
+        const int slot = FirstFaceUpSlot(g, p);
         if (slot == 1) continue;
         const Card& lowest = cards.Deck[p.Cards[slot]];
         for (int to = FirstColumn; to <= LastColumn; ++to) {
