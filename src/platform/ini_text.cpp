@@ -173,12 +173,11 @@ std::string IniText::EscapeName(const std::string& name) {
             out += static_cast<char>(cp);
         } else if (cp <= 0xFF) {
             AppendEscaped(out, static_cast<char16_t>(cp), false);
-        } else if (cp < 0x10000) {
-            AppendEscaped(out, static_cast<char16_t>(cp), true);
         } else {
-            const char32_t v = cp - 0x10000;
-            AppendEscaped(out, static_cast<char16_t>(0xD800 + (v >> 10)), true);
-            AppendEscaped(out, static_cast<char16_t>(0xDC00 + (v & 0x3FF)), true);
+            // Each UTF-16 unit on its own: a code point beyond 0xFFFF as its surrogate pair.
+            std::u16string units;
+            AppendUtf16(units, cp);
+            for (const char16_t unit : units) AppendEscaped(out, unit, true);
         }
     }
     return out;

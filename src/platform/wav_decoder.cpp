@@ -54,7 +54,6 @@ constexpr std::array<int, 16> kMsAdaptation = {230, 230, 230, 230, 307, 409, 512
                                                768, 614, 512, 409, 307, 230, 230, 230};
 constexpr int kMsMinDelta = 16;
 constexpr int kMsMaxDelta = 65535;
-constexpr int kMsBlockHeaderBytes = 7;  // a channel's: predictor, delta, two samples
 
 // IMA ADPCM: the step sizes, and how a nibble moves through them.
 constexpr std::array<int, 89> kImaSteps = {
@@ -68,9 +67,6 @@ constexpr std::array<int, 89> kImaSteps = {
 constexpr std::array<int, 16> kImaIndexMoves = {-1, -1, -1, -1, 2, 4, 6, 8,
                                                 -1, -1, -1, -1, 2, 4, 6, 8};
 constexpr int kImaMaxIndex = static_cast<int>(kImaSteps.size()) - 1;
-constexpr int kImaBlockHeaderBytes = 4;  // a channel's: sample, step index, a spare byte
-constexpr size_t kImaGroupFrames = 8;    // a channel's nibbles come in words of 8
-constexpr size_t kImaWordBytes = 4;
 
 SampleForm FormOf(const WavHeader& h) {
     switch (h.Encoding) {
@@ -215,9 +211,9 @@ void WavDecoder::DecodeMsAdpcmBlock(const uint8_t* in) {
         block_[channels + c] = Le16s(in + 3 * channels + 2 * c);
         block_[c] = Le16s(in + 5 * channels + 2 * c);
     }
-    const uint8_t* nibbles = in + kMsBlockHeaderBytes * channels;
+    const uint8_t* nibbles = in + MsAdpcmBlockHeaderBytes * channels;
     size_t nibble = 0;  // high nibble first
-    for (size_t f = 2; f < frames; ++f) {
+    for (size_t f = MsAdpcmHeaderFrames; f < frames; ++f) {
         for (size_t c = 0; c < channels; ++c, ++nibble) {
             const int code = nibble % 2 == 0 ? nibbles[nibble / 2] >> 4 : nibbles[nibble / 2] & 0xF;
             const int64_t predicted = (int64_t{block_[(f - 1) * channels + c]} * first[c] +
@@ -233,17 +229,17 @@ void WavDecoder::DecodeMsAdpcmBlock(const uint8_t* in) {
 void WavDecoder::DecodeImaAdpcmBlock(const uint8_t* in) {
     const size_t channels = header_.Channels;
     const size_t frames = header_.BlockFrames;
-    const uint8_t* words = in + kImaBlockHeaderBytes * channels;
+    const uint8_t* words = in + ImaAdpcmBlockHeaderBytes * channels;
     for (size_t c = 0; c < channels; ++c) {
-        const uint8_t* head = in + kImaBlockHeaderBytes * c;
+        const uint8_t* head = in + ImaAdpcmBlockHeaderBytes * c;
         int sample = Le16s(head);
         int index = std::clamp(int{static_cast<int8_t>(head[2])}, 0, kImaMaxIndex);
         block_[c] = static_cast<int16_t>(sample);
-        for (size_t f = 1; f < frames; ++f) {
+        for (size_t f = ImaAdpcmHeaderFrames; f < frames; ++f) {
             // The frame's nibble: in its group's word for this channel, low nibble first.
-            const size_t k = f - 1;
-            const size_t group = k / kImaGroupFrames, inGroup = k % kImaGroupFrames;
-            const uint8_t byte = words[(group * channels + c) * kImaWordBytes + inGroup / 2];
+            const size_t k = f - ImaAdpcmHeaderFrames;
+            const size_t group = k / ImaAdpcmGroupFrames, inGroup = k % ImaAdpcmGroupFrames;
+            const uint8_t byte = words[(group * channels + c) * ImaAdpcmWordBytes + inGroup / 2];
             const int code = inGroup % 2 == 0 ? byte & 0xF : byte >> 4;
             const int step = kImaSteps[index];
             int difference = step >> 3;

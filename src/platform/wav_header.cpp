@@ -42,18 +42,11 @@ constexpr uint16_t kTagExtensible = 0xFFFE;
 constexpr std::array<uint8_t, 14> kSubFormatTail = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                                     0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-// MS ADPCM: a block starts with 7 bytes a channel; the seven predictor pairs every file holds.
-constexpr size_t kMsBlockHeaderBytes = 7;
-constexpr size_t kMsHeaderFrames = 2;
+// MS ADPCM: the seven predictor pairs every file holds.
 constexpr size_t kMsMaxCoefficientPairs = 256;  // a block names its pair in one byte
 constexpr size_t kMsStandardPairs = 7;
 constexpr std::array<int16_t, 2 * kMsStandardPairs> kMsStandardCoefficients = {
     256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
-// IMA ADPCM: 4 bytes a channel, and blocks in whole 4-byte words.
-constexpr size_t kImaBlockHeaderBytes = 4;
-constexpr size_t kImaHeaderFrames = 1;
-constexpr size_t kImaWordBytes = 4;
-constexpr size_t kImaGroupFrames = 8;
 constexpr int kAdpcmBits = 4;
 
 struct Chunk {
@@ -98,7 +91,7 @@ bool SubFormatTag(const uint8_t* guid, uint16_t& tag) {
 }
 
 bool ReadMsAdpcm(const Chunk& format, bool extensible, WavHeader& h) {
-    const size_t headerBytes = kMsBlockHeaderBytes * h.Channels;
+    const size_t headerBytes = MsAdpcmBlockHeaderBytes * h.Channels;
     if (extensible || h.Channels > 2 || h.BitsPerSample != kAdpcmBits ||
         h.BlockBytes < headerBytes || format.Bytes < kCoefficientsAt) {
         return false;
@@ -118,16 +111,18 @@ bool ReadMsAdpcm(const Chunk& format, bool extensible, WavHeader& h) {
     }
     const size_t dataFrames = (h.BlockBytes - headerBytes) * 8 / (kAdpcmBits * h.Channels);
     size_t blockFrames = Le16(format.Body + kSamplesPerBlockAt);
-    if (blockFrames == 0) blockFrames = dataFrames + kMsHeaderFrames;  // a packed block
-    if (blockFrames < kMsHeaderFrames || blockFrames - kMsHeaderFrames > dataFrames) return false;
+    if (blockFrames == 0) blockFrames = dataFrames + MsAdpcmHeaderFrames;  // a packed block
+    if (blockFrames < MsAdpcmHeaderFrames || blockFrames - MsAdpcmHeaderFrames > dataFrames) {
+        return false;
+    }
     h.BlockFrames = blockFrames;
     return true;
 }
 
 bool ReadImaAdpcm(const Chunk& format, bool extensible, WavHeader& h) {
-    const size_t headerBytes = kImaBlockHeaderBytes * h.Channels;
+    const size_t headerBytes = ImaAdpcmBlockHeaderBytes * h.Channels;
     if (h.BitsPerSample != kAdpcmBits || h.BlockBytes < headerBytes ||
-        h.BlockBytes % kImaWordBytes != 0) {
+        h.BlockBytes % ImaAdpcmWordBytes != 0) {
         return false;
     }
     size_t blockFrames = 0;
@@ -137,11 +132,12 @@ bool ReadImaAdpcm(const Chunk& format, bool extensible, WavHeader& h) {
     }
     // After the header, each channel's nibbles come in 4-byte words of 8 frames, the channels'
     // words in turn: the block must hold whole words for all its frames.
-    const size_t groupBytes = kImaWordBytes * h.Channels;
+    const size_t groupBytes = ImaAdpcmWordBytes * h.Channels;
     const size_t groups = (h.BlockBytes - headerBytes) / groupBytes;
-    if (blockFrames == 0) blockFrames = groups * kImaGroupFrames + kImaHeaderFrames;  // packed
-    const size_t dataFrames = blockFrames - kImaHeaderFrames;
-    if ((dataFrames + kImaGroupFrames - 1) / kImaGroupFrames > groups) return false;
+    if (blockFrames == 0)
+        blockFrames = groups * ImaAdpcmGroupFrames + ImaAdpcmHeaderFrames;  // packed
+    const size_t dataFrames = blockFrames - ImaAdpcmHeaderFrames;
+    if ((dataFrames + ImaAdpcmGroupFrames - 1) / ImaAdpcmGroupFrames > groups) return false;
     h.BlockFrames = blockFrames;
     return true;
 }

@@ -26,6 +26,16 @@ enum class WavEncoding {
     ImaAdpcm,  // 4-bit adaptive differential, IMA's
 };
 
+// How the ADPCM encodings lay out a block: a header for each channel, which holds the block's
+// first sample frames, then the channels' 4-bit codes.
+inline constexpr size_t MsAdpcmBlockHeaderBytes = 7;  // a channel's: predictor, delta, two samples
+inline constexpr size_t MsAdpcmHeaderFrames = 2;
+inline constexpr size_t ImaAdpcmBlockHeaderBytes = 4;  // a channel's: sample, step index, a spare
+inline constexpr size_t ImaAdpcmHeaderFrames = 1;
+// IMA ADPCM's codes come in 4-byte words of 8 frames each, the channels' words in turn.
+inline constexpr size_t ImaAdpcmWordBytes = 4;
+inline constexpr size_t ImaAdpcmGroupFrames = 8;
+
 struct WavHeader {
     WavEncoding Encoding = WavEncoding::Pcm;
     int Channels = 0;

@@ -51,7 +51,6 @@ void SdlSound::Close() {
     SDL_CloseAudioDevice(device_);  // stops the callback for good
     device_ = 0;
     clip_.reset();
-    playing_ = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state_ = DeviceState::Untried;
 }
@@ -68,7 +67,6 @@ void SdlSound::Play(const std::vector<uint8_t>& clip, SoundMode mode) {
 void SdlSound::Start(std::unique_ptr<ClipStream> clip) {
     SDL_LockAudioDevice(device_);
     clip_.swap(clip);
-    playing_ = clip_ != nullptr;
     SDL_UnlockAudioDevice(device_);
     // The old clip's stream is released here, outside the lock.
 }
@@ -81,7 +79,7 @@ void SdlSound::Stop() {
 bool SdlSound::IsPlaying() const {
     if (state_ != DeviceState::Open) return false;
     SDL_LockAudioDevice(device_);
-    const bool playing = playing_;
+    const bool playing = clip_ != nullptr && !clip_->Ended();
     SDL_UnlockAudioDevice(device_);
     return playing;
 }
@@ -90,10 +88,7 @@ void SdlSound::Fill(void* player, Uint8* stream, int length) {
     auto& self = *static_cast<SdlSound*>(player);
     const size_t wanted = static_cast<size_t>(length);
     size_t written = 0;
-    if (self.playing_) {
-        written = self.clip_->Read(stream, wanted);
-        self.playing_ = !self.clip_->Ended();
-    }
+    if (self.clip_ != nullptr) written = self.clip_->Read(stream, wanted);
     std::memset(stream + written, self.spec_.silence, wanted - written);
 }
 

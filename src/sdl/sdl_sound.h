@@ -42,8 +42,7 @@ class SdlSound : public SoundPlayer {
     SDL_AudioSpec spec_{};  // the format the device plays
 
     // The channel, shared with the audio thread: changed only with the device locked.
-    std::unique_ptr<ClipStream> clip_;
-    bool playing_ = false;
+    std::unique_ptr<ClipStream> clip_;  // playing until it has ended
 };
 
 }  // namespace vesk

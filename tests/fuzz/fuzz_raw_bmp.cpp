@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "fuzz/memory_file.h"
+#include "platform/bmp_layout.h"
+#include "platform/little_endian.h"
 #include "platform/raw_bmp.h"
 
 using namespace vesk;
@@ -15,8 +17,8 @@ namespace {
 
 // Qt 6.4 refuses BMP's info headers with colour masks (52 and 56 bytes), which the reader takes.
 bool QtKnowsItsInfoHeader(const uint8_t* data, size_t size) {
-    if (size < 18) return false;
-    const uint32_t infoSize = data[14] | data[15] << 8 | data[16] << 16 | uint32_t{data[17]} << 24;
+    if (size < bmp::kInfoSizeAt + 4) return false;
+    const uint32_t infoSize = Le32(data + bmp::kInfoSizeAt);
     return infoSize != 52 && infoSize != 56;
 }
 
